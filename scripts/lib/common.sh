@@ -1,0 +1,91 @@
+# What the scripts share: installing the tools, building, and a private Wine desktop.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build=$root/build
+
+# Installs those of the given Debian packages that are missing.
+install_packages() {
+    local package missing=() sudo=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == *' installed' ]] ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends \
+        -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
+}
+
+install_tools() {
+    install_packages g++-mingw-w64-x86-64-posix cmake ninja-build clang-format googletest \
+        nlohmann-json3-dev wine wine64 xvfb xauth xdotool locales fonts-wqy-microhei imagemagick
+}
+
+# Builds the given targets, or everything.
+build_targets() {
+    install_tools
+    [[ -f $build/build.ninja ]] ||
+        cmake -S "$root" -B "$build" -G Ninja --toolchain "$root/cmake/mingw-w64.cmake"
+    ninja -C "$build" "$@"
+}
+
+# Starts an X server on a free display number and points DISPLAY at it.
+start_display() {
+    local number
+    exec {display_pipe}< <(exec Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp -noreset \
+        2>/dev/null)
+    display_pid=$!
+    read -r -t 60 -u "$display_pipe" number || {
+        echo "Xvfb did not start." >&2
+        return 1
+    }
+    export DISPLAY=:$number
+}
+
+# Starts Wine on this checkout's own prefix, as a Chinese Windows: code page 936 and a 宋体.
+start_wine() {
+    export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
+    export LOCPATH=$build/locale
+    if [[ ! -d $LOCPATH/zh_CN.UTF-8 ]]; then
+        mkdir -p "$LOCPATH"
+        localedef -i zh_CN -f UTF-8 "$LOCPATH/zh_CN.UTF-8"
+    fi
+    # Bash itself cannot load a locale from LOCPATH and would warn; its children can.
+    { export LC_ALL=zh_CN.UTF-8; } 2>/dev/null
+    if [[ ! -f $WINEPREFIX/ready ]]; then
+        echo "Preparing a Wine prefix in $WINEPREFIX"
+        {
+            wine wineboot --init
+            wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 宋体 /d 'WenQuanYi Micro Hei' /f
+            # A crash must end the program, not wait behind a dialog.
+            wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
+            wineserver -w
+        } >/dev/null 2>&1
+        touch "$WINEPREFIX/ready"
+    fi
+    # Wine builds its desktop for the first program and takes it down after the last, which costs a
+    # second each time and holds that program's output open. An idle shell keeps it standing.
+    exec {idle_shell}> >(exec wine cmd >/dev/null 2>&1)
+    wine rundll32 >/dev/null 2>&1
+}
+
+stop_desktop() {
+    if [[ ${WINEPREFIX:-} == "$build/wine" ]]; then
+        wineserver -k 2>/dev/null || true
+        wineserver -w
+    fi
+    [[ -z ${display_pid:-} ]] || kill "$display_pid" 2>/dev/null || true
+}
+
+# A desktop that nobody else sees, ended when the script ends.
+start_private_desktop() {
+    trap stop_desktop EXIT
+    start_display
+    start_wine
+}
+
+cpp_files() {
+    find "$root" -path "$build" -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0
+}

@@ -1,0 +1,202 @@
+#include "platform/file.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/owned.h"
+#include "platform/text.h"
+
+namespace corvanta {
+namespace {
+
+constexpr ULONGLONG lock_patience_ms = 1500;
+constexpr DWORD lock_retry_ms = 50;
+constexpr std::size_t largest_transfer = 16 << 20;
+
+// One fixed name, so that what a killed program left behind is reused instead of piling up.
+constexpr const wchar_t* draft_suffix = L".corvanta-new";
+
+using File = Owned<HANDLE, CloseHandle>;
+
+// A Windows error code; 0 is success.
+using Error = DWORD;
+
+// Tells whether a file was written since it was read. A missing file has the default stamp.
+struct Stamp {
+    LONGLONG size = -1;
+    LONGLONG written = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
+File open_file(const Path& path, DWORD access, DWORD sharing, DWORD disposition) {
+    const HANDLE file = CreateFileW(path.c_str(), access, sharing, nullptr, disposition,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    return File(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}
+
+// Writers are shut out: half of what another program is writing must not pass for the file.
+File open_to_read(const Path& path) {
+    return open_file(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+}
+
+// Not a missing folder, which may be a drive that has dropped out for a moment.
+Error unless_missing(Error error) {
+    return error == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : error;
+}
+
+// Renaming over a file that is open elsewhere is refused as "access denied".
+bool may_be_lock(Error error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+           error == ERROR_ACCESS_DENIED || error == ERROR_USER_MAPPED_FILE;
+}
+
+Error retry_while_locked(const std::function<Error()>& attempt) {
+    const ULONGLONG deadline = GetTickCount64() + lock_patience_ms;
+    Error error = attempt();
+    while (may_be_lock(error) && GetTickCount64() < deadline) {
+        Sleep(lock_retry_ms);
+        error = attempt();
+    }
+    return error;
+}
+
+std::string describe(Error error) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND: return "文件不存在";
+    case ERROR_PATH_NOT_FOUND: return "文件夹不存在";
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return "磁盘已满";
+    case ERROR_ACCESS_DENIED: return "文件被占用或没有权限";
+    default: return may_be_lock(error) ? "文件被其他程序占用" : "错误 " + std::to_string(error);
+    }
+}
+
+Failure read_failure(const Path& path, Error error) {
+    return {"无法读取 " + file_name_of(path) + "（" + describe(error) + "）。"};
+}
+
+Result<> write_outcome(const Path& path, Error error) {
+    if (!error) return {};
+    return Failure{"无法写入 " + file_name_of(path) + "（" + describe(error) +
+                   "），原文件未改动。"};
+}
+
+Error read_stamp(const File& file, Stamp& stamp) {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(file.get(), &info)) return GetLastError();
+    const auto join = [](DWORD high, DWORD low) { return LONGLONG{high} << 32 | low; };
+    stamp = {join(info.nFileSizeHigh, info.nFileSizeLow),
+             join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime)};
+    return ERROR_SUCCESS;
+}
+
+Error read_whole(const Path& path, std::optional<std::string>& bytes, Stamp& stamp) {
+    const File file = open_to_read(path);
+    if (!file) return unless_missing(GetLastError());
+    if (const Error error = read_stamp(file, stamp)) return error;
+    bytes.emplace(static_cast<std::size_t>(stamp.size), '\0');
+    for (std::size_t done = 0; done < bytes->size();) {
+        const auto wanted = static_cast<DWORD>(std::min(bytes->size() - done, largest_transfer));
+        DWORD got = 0;
+        if (!ReadFile(file.get(), bytes->data() + done, wanted, &got, nullptr))
+            return GetLastError();
+        if (got == 0) return ERROR_HANDLE_EOF;
+        done += got;
+    }
+    return ERROR_SUCCESS;
+}
+
+Error write_whole(const Path& path, std::string_view bytes) {
+    const File file = open_file(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
+    if (!file) return GetLastError();
+    while (!bytes.empty()) {
+        const auto wanted = static_cast<DWORD>(std::min(bytes.size(), largest_transfer));
+        DWORD put = 0;
+        if (!WriteFile(file.get(), bytes.data(), wanted, &put, nullptr)) return GetLastError();
+        if (put == 0) return ERROR_DISK_FULL;
+        bytes.remove_prefix(put);
+    }
+    return FlushFileBuffers(file.get()) ? ERROR_SUCCESS : GetLastError();
+}
+
+// A changed file counts as a locked one: the caller starts over from its new bytes.
+Error check_unchanged(const Path& path, const Stamp& expected) {
+    Stamp stamp;
+    const File file = open_to_read(path);
+    if (const Error error = file ? read_stamp(file, stamp) : unless_missing(GetLastError())) {
+        return error;
+    }
+    return stamp == expected ? ERROR_SUCCESS : ERROR_SHARING_VIOLATION;
+}
+
+Error write_and_rename(const Path& path, std::string_view bytes,
+                       const std::optional<Stamp>& expected) {
+    const TemporaryFile draft(path + draft_suffix);
+    if (const Error error = write_whole(draft.path(), bytes)) return error;
+    if (const Error error = expected ? check_unchanged(path, *expected) : ERROR_SUCCESS)
+        return error;
+    const DWORD how = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    return MoveFileExW(draft.path().c_str(), path.c_str(), how) ? ERROR_SUCCESS : GetLastError();
+}
+
+}  // namespace
+
+Path join_path(const Path& folder, std::wstring_view name) {
+    return folder + (folder.ends_with(L'\\') ? L"" : L"\\") + Path(name);
+}
+
+std::string file_name_of(const Path& path) {
+    return utf16_to_text(path.substr(path.find_last_of(L"\\/") + 1));
+}
+
+Path program_directory() {
+    constexpr DWORD longest_path = 32768;
+    Path path(longest_path, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), longest_path));
+    path.resize(path.find_last_of(L'\\'));
+    return path.ends_with(L':') ? path + L'\\' : path;
+}
+
+bool file_exists(const Path& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+Result<std::string> read_file(const Path& path) {
+    auto bytes = read_file_if_present(path);
+    if (!bytes) return bytes.failure();
+    if (!*bytes) return read_failure(path, ERROR_FILE_NOT_FOUND);
+    return std::move(**bytes);
+}
+
+Result<std::optional<std::string>> read_file_if_present(const Path& path) {
+    std::optional<std::string> bytes;
+    const Error error = retry_while_locked([&] {
+        Stamp stamp;
+        bytes.reset();
+        return read_whole(path, bytes, stamp);
+    });
+    if (error) return read_failure(path, error);
+    return bytes;
+}
+
+Result<> replace_file(const Path& path, std::string_view bytes) {
+    return write_outcome(
+        path, retry_while_locked([&] { return write_and_rename(path, bytes, std::nullopt); }));
+}
+
+Result<> rewrite_file(const Path& path, const std::function<std::string(std::string_view)>& edit) {
+    const auto attempt = [&] {
+        std::optional<std::string> bytes;
+        Stamp stamp;
+        if (const Error error = read_whole(path, bytes, stamp)) return error;
+        return write_and_rename(path, edit(bytes ? std::string_view(*bytes) : ""), stamp);
+    };
+    return write_outcome(path, retry_while_locked(attempt));
+}
+
+TemporaryFile::~TemporaryFile() {
+    DeleteFileW(path_.c_str());
+}
+
+}  // namespace corvanta

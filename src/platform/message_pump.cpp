@@ -1,0 +1,66 @@
+#include "platform/message_pump.h"
+
+namespace corvanta {
+namespace {
+
+// A timer whose work outlasts its period is always due, and would never let the queue run dry.
+constexpr int timer_messages_per_pump = 8;
+
+bool dispatch(const MSG& message) {
+    if (message.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(message.wParam));
+        return false;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
+}
+
+void wait_for_message(DWORD milliseconds) {
+    MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
+}  // namespace
+
+bool process_messages() {
+    MSG message;
+    int timers = 0;
+    while (timers < timer_messages_per_pump && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_TIMER) ++timers;
+        if (!dispatch(message)) return false;
+    }
+    return true;
+}
+
+bool wait_processing_messages(DWORD milliseconds) {
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
+    while (process_messages()) {
+        const ULONGLONG now = GetTickCount64();
+        if (now >= deadline) return true;
+        wait_for_message(static_cast<DWORD>(deadline - now));
+    }
+    return false;
+}
+
+bool process_messages_while_open(HWND window, const std::function<bool(const MSG&)>& swallow) {
+    // Not GetMessage: a sent message can destroy the window inside it without making it return.
+    while (IsWindow(window)) {
+        MSG message;
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message != WM_QUIT && swallow && swallow(message)) continue;
+            if (!dispatch(message)) return false;
+        } else if (IsWindow(window)) {
+            wait_for_message(INFINITE);
+        }
+    }
+    return true;
+}
+
+int run_message_loop() {
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        dispatch(message);
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace corvanta

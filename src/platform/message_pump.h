@@ -1,0 +1,26 @@
+// Serving the thread's windows in the middle of long work.
+//
+// Any routine can run inside these calls and destroy any window. A pump that meets WM_QUIT posts it
+// again and answers false, so every nested loop ends in turn and the outermost one sees it too.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+namespace corvanta {
+
+// Dispatches the messages that are waiting now.
+bool process_messages();
+
+// Waits, and dispatches messages as they come.
+bool wait_processing_messages(DWORD milliseconds);
+
+// Dispatches messages for as long as the window exists. A message for which `swallow` answers true
+// is dropped.
+bool process_messages_while_open(HWND window, const std::function<bool(const MSG&)>& swallow = {});
+
+// The program's outermost loop; gives the exit code of the quit message.
+int run_message_loop();
+
+}  // namespace corvanta

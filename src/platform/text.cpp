@@ -1,0 +1,155 @@
+#include "platform/text.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace corvanta {
+namespace {
+
+constexpr std::string_view full_width_space = "　";
+
+char to_lower(char byte) {
+    return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+}
+
+// Searches from `offset`, which must be the start of a character.
+std::size_t find_from_boundary(std::string_view text, std::string_view wanted, std::size_t offset,
+                               LetterCase letter_case) {
+    if (wanted.empty()) return offset <= text.size() ? offset : not_found;
+    const char first = to_lower(wanted.front());
+    for (; offset + wanted.size() <= text.size(); offset += character_size(text, offset)) {
+        if (to_lower(text[offset]) == first &&
+            same_text(text.substr(offset, wanted.size()), wanted, letter_case)) {
+            return offset;
+        }
+    }
+    return not_found;
+}
+
+// The start of the first character at or after `offset`. A byte that cannot lead ends a character,
+// so the walk need only begin behind the nearest one.
+std::size_t next_boundary(std::string_view text, std::size_t offset) {
+    if (offset >= text.size()) return offset;
+    std::size_t boundary = offset;
+    while (boundary > 0 && is_lead_byte(text[boundary - 1]))
+        --boundary;
+    while (boundary < offset)
+        boundary += character_size(text, boundary);
+    return boundary;
+}
+
+}  // namespace
+
+std::wstring text_to_utf16(std::string_view text, unsigned code_page) {
+    if (text.empty()) return {};
+    const int size = static_cast<int>(text.size());
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(MultiByteToWideChar(code_page, 0, text.data(), size, wide.data(), size));
+    return wide;
+}
+
+std::string utf16_to_text(std::wstring_view text, unsigned code_page) {
+    if (text.empty()) return {};
+    const auto convert = [&](char* bytes, int room) {
+        return WideCharToMultiByte(code_page, 0, text.data(), static_cast<int>(text.size()), bytes,
+                                   room, nullptr, nullptr);
+    };
+    std::string bytes(convert(nullptr, 0), '\0');
+    convert(bytes.data(), static_cast<int>(bytes.size()));
+    return bytes;
+}
+
+int utf16_length(std::string_view text) {
+    return static_cast<int>(text_to_utf16(text).size());
+}
+
+std::size_t find_text(std::string_view text, std::string_view wanted, std::size_t from,
+                      LetterCase letter_case) {
+    if (from > text.size()) return not_found;
+    return find_from_boundary(text, wanted, next_boundary(text, from), letter_case);
+}
+
+std::size_t find_last_text(std::string_view text, std::string_view wanted, LetterCase letter_case) {
+    if (wanted.empty()) return text.size();
+    std::size_t last = not_found;
+    std::size_t found = find_from_boundary(text, wanted, 0, letter_case);
+    while (found != not_found) {
+        last = found;
+        found = find_from_boundary(text, wanted, found + character_size(text, found), letter_case);
+    }
+    return last;
+}
+
+bool contains_text(std::string_view text, std::string_view wanted, LetterCase letter_case) {
+    return find_text(text, wanted, 0, letter_case) != not_found;
+}
+
+bool same_text(std::string_view a, std::string_view b, LetterCase letter_case) {
+    if (letter_case == LetterCase::exact || a.size() != b.size()) return a == b;
+    for (std::size_t offset = 0; offset < a.size();) {
+        const std::size_t size = character_size(a, offset);
+        const bool same = size == 1 ? to_lower(a[offset]) == to_lower(b[offset])
+                                    : a.substr(offset, size) == b.substr(offset, size);
+        if (!same) return false;
+        offset += size;
+    }
+    return true;
+}
+
+std::vector<std::string> split_text(std::string_view text, std::string_view separator) {
+    std::vector<std::string> members;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = separator.empty()
+                                    ? not_found
+                                    : find_from_boundary(text, separator, start, LetterCase::exact);
+        members.emplace_back(text.substr(start, end - start));
+        if (end == not_found) break;
+        start = end + separator.size();
+    }
+    return members;
+}
+
+std::string join_text(std::span<const std::string> members, std::string_view separator) {
+    std::string text;
+    for (const std::string& member : members) {
+        if (&member != members.data()) text += separator;
+        text += member;
+    }
+    return text;
+}
+
+std::string replace_text(std::string_view text, std::string_view wanted,
+                         std::string_view replacement, const ReplaceOptions& options) {
+    if (wanted.empty()) return std::string(text);
+    std::string result;
+    std::size_t copied = 0;
+    std::size_t found = find_text(text, wanted, options.from, options.letter_case);
+    for (std::size_t left = options.count.value_or(text.size()); left > 0 && found != not_found;
+         --left) {
+        result.append(text.substr(copied, found - copied)).append(replacement);
+        copied = found + wanted.size();
+        found = find_from_boundary(text, wanted, copied, options.letter_case);
+    }
+    return result.append(text.substr(copied));
+}
+
+std::string trim_blanks(std::string_view text) {
+    std::size_t start = not_found;
+    std::size_t end = 0;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::string_view character = text.substr(offset, character_size(text, offset));
+        if (character != " " && character != full_width_space) {
+            start = std::min(start, offset);
+            end = offset + character.size();
+        }
+        offset += character.size();
+    }
+    return start == not_found ? std::string() : std::string(text.substr(start, end - start));
+}
+
+bool is_digits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace corvanta

@@ -1,0 +1,68 @@
+// Text in code page 936, the encoding of every std::string in the program.
+//
+// The second byte of a character can be `|`, `\`, a bracket or a letter, so std::string::find is
+// not safe on such text. Everything here steps over whole characters. Offsets are bytes, from 0.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvanta {
+
+inline constexpr unsigned chinese_code_page = 936;
+inline constexpr std::size_t not_found = std::string_view::npos;
+inline constexpr std::string_view crlf = "\r\n";
+
+// Only the letters A to Z have a case.
+enum class LetterCase { exact, ignored };
+
+std::wstring text_to_utf16(std::string_view text, unsigned code_page = chinese_code_page);
+// A character that the code page lacks becomes "?".
+std::string utf16_to_text(std::wstring_view text, unsigned code_page = chinese_code_page);
+int utf16_length(std::string_view text);
+
+// 0x80 is the euro sign, a character by itself.
+constexpr bool is_lead_byte(char byte) {
+    return static_cast<unsigned char>(byte) > 0x80 && static_cast<unsigned char>(byte) < 0xFF;
+}
+
+// The bytes of the character that starts at `offset`: 1 or 2. A lead byte that has lost its partner
+// stands alone, so that damaged text cannot swallow a line break.
+constexpr std::size_t character_size(std::string_view text, std::size_t offset) {
+    const bool paired = is_lead_byte(text[offset]) && offset + 1 < text.size() &&
+                        static_cast<unsigned char>(text[offset + 1]) >= 0x40;
+    return paired ? 2 : 1;
+}
+
+// The first occurrence that starts at or after `from`, or `not_found`.
+std::size_t find_text(std::string_view text, std::string_view wanted, std::size_t from = 0,
+                      LetterCase letter_case = LetterCase::exact);
+std::size_t find_last_text(std::string_view text, std::string_view wanted,
+                           LetterCase letter_case = LetterCase::exact);
+bool contains_text(std::string_view text, std::string_view wanted,
+                   LetterCase letter_case = LetterCase::exact);
+bool same_text(std::string_view a, std::string_view b, LetterCase letter_case);
+
+// Empty members stay, but for one at the end: "a||b|" gives "a", "" and "b".
+std::vector<std::string> split_text(std::string_view text, std::string_view separator);
+std::string join_text(std::span<const std::string> members, std::string_view separator);
+
+struct ReplaceOptions {
+    std::optional<std::size_t> count;  // at most this many; every occurrence when empty
+    std::size_t from = 0;
+    LetterCase letter_case = LetterCase::exact;
+};
+
+std::string replace_text(std::string_view text, std::string_view wanted,
+                         std::string_view replacement, const ReplaceOptions& options = {});
+
+// Drops spaces and full-width spaces at both ends.
+std::string trim_blanks(std::string_view text);
+
+// Whether the text is one or more of 0 to 9 and nothing else.
+bool is_digits(std::string_view text);
+
+}  // namespace corvanta

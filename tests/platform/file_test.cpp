@@ -1,0 +1,91 @@
+#include "platform/file.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/text.h"
+#include "support/file_fault.h"
+#include "support/scratch_folder.h"
+
+namespace corvanta {
+namespace {
+
+std::string append_line(std::string_view old) {
+    return std::string(old) + "new\r\n";
+}
+
+class FileTest : public testing::Test {
+protected:
+    FileTest() { folder.write(name, "old\r\n"); }
+
+    void expect_only_the_file(std::string_view bytes) {
+        EXPECT_EQ(folder.read(name), bytes);
+        EXPECT_EQ(folder.names(), std::vector{name});
+    }
+
+    ScratchFolder folder;
+    const std::wstring name = L"数据.txt";
+    const Path path = folder / name;
+};
+
+TEST_F(FileTest, ReplacesAndReadsBackEveryByte) {
+    const std::string bytes("a\0\x1A\r\n\xFF", 6);
+    folder.write(name + L".corvanta-new", "left behind by a killed program");
+    ASSERT_TRUE(replace_file(path, bytes));
+    expect_only_the_file(bytes);
+    EXPECT_EQ(*read_file(path), bytes);
+}
+
+TEST_F(FileTest, TellsAMissingFileFromOneThatCannotBeRead) {
+    EXPECT_EQ(*read_file_if_present(folder / L"none"), std::nullopt);
+    EXPECT_FALSE(read_file(folder / L"none"));
+
+    const auto lock = folder.lock(name);
+    const auto locked = read_file_if_present(path);
+    ASSERT_FALSE(locked);
+    EXPECT_TRUE(contains_text(locked.reason(), "数据.txt"));
+}
+
+TEST_F(FileTest, AFailureAtAnyCallLeavesTheOldFile) {
+    for (const FileOperation operation : all_file_operations) {
+        for (int successes = 0;; ++successes) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(operation) << "/" << successes);
+            folder.write(name, "old\r\n");
+            std::optional<FileFault> fault(std::in_place, operation, successes);
+            const bool done = static_cast<bool>(rewrite_file(path, append_line));
+            const bool struck = fault->struck();
+            fault.reset();
+
+            EXPECT_NE(done, struck);
+            expect_only_the_file(done ? "old\r\nnew\r\n" : "old\r\n");
+            if (struck) continue;
+            EXPECT_GT(successes, 0);
+            break;
+        }
+    }
+}
+
+TEST_F(FileTest, WaitsForABriefLockAndReportsALastingOne) {
+    auto lock = folder.lock(name, FILE_SHARE_READ);
+    EXPECT_FALSE(replace_file(path, "new"));
+    expect_only_the_file("old\r\n");
+
+    std::jthread other([&] {
+        Sleep(100);
+        lock.reset();
+    });
+    EXPECT_TRUE(replace_file(path, "new"));
+    expect_only_the_file("new");
+}
+
+TEST_F(FileTest, KeepsWhatAnotherProgramWritesDuringARewrite) {
+    ASSERT_TRUE(rewrite_file(path, [&](std::string_view old) {
+        if (old == "old\r\n") folder.write(name, "old\r\ntheirs\r\n");
+        return append_line(old);
+    }));
+    expect_only_the_file("old\r\ntheirs\r\nnew\r\n");
+}
+
+}  // namespace
+}  // namespace corvanta

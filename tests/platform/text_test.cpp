@@ -1,0 +1,51 @@
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+namespace corvanta {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// The second byte of 億 is `|`; those of 丄 and 乤 are `A` and `a`.
+TEST(Text, NeverLandsOnTheSecondByteOfACharacter) {
+    ASSERT_EQ(std::string_view("億")[1], '|');
+    EXPECT_EQ(find_text("億|a", "|"), 2u);
+    EXPECT_EQ(find_text("中億|a", "|", 3), 4u);
+    EXPECT_EQ(find_last_text("a|億", "|"), 1u);
+    EXPECT_EQ(split_text("1億|億|x", "|"), (Texts{"1億", "億", "x"}));
+    EXPECT_EQ(replace_text("億|億", "|", "/"), "億/億");
+    EXPECT_FALSE(same_text("丄", "乤", LetterCase::ignored));
+    EXPECT_FALSE(contains_text("丄", "a", LetterCase::ignored));
+    EXPECT_EQ(trim_blanks("　 啊　啊 　"), "啊　啊");
+}
+
+TEST(Text, ALoneHighByteSwallowsNoSeparator) {
+    EXPECT_EQ(split_text("a\xD6\r\nb", crlf), (Texts{"a\xD6", "b"}));
+    EXPECT_EQ(split_text(utf16_to_text(L"5€|b"), "|").size(), 2u);
+}
+
+TEST(Text, SplitKeepsEmptyMembersButTheLast) {
+    EXPECT_EQ(split_text("|a||b|", "|"), (Texts{"", "a", "", "b"}));
+    EXPECT_EQ(split_text("a||", "|"), (Texts{"a", ""}));
+    EXPECT_EQ(split_text("", "|"), Texts{});
+    EXPECT_EQ(join_text(Texts{"", "a", ""}, ", "), ", a, ");
+}
+
+TEST(Text, ReplaceHonoursCountStartAndCase) {
+    EXPECT_EQ(replace_text("aAaA", "a", "xa"), "xaAxaA");
+    EXPECT_EQ(replace_text("aAaA", "a", "", {.count = 1}), "AaA");
+    EXPECT_EQ(replace_text("aAaA", "a", "-", {2, 1, LetterCase::ignored}), "a--A");
+    EXPECT_EQ(replace_text("ab", "", "-"), "ab");
+    EXPECT_EQ(replace_text("ab", "b", "-", {.from = 9}), "ab");
+}
+
+TEST(Text, ConvertsToAndFromUtf16) {
+    EXPECT_EQ(text_to_utf16("主营a"), L"主营a");
+    const std::wstring with_korean = L"主한a";
+    EXPECT_EQ(utf16_to_text(with_korean), "主?a");
+    EXPECT_EQ(utf16_length("主营a"), 3);
+}
+
+}  // namespace
+}  // namespace corvanta
