@@ -1,0 +1,37 @@
+// One icon in the notification area. It leaves the area when its owner goes, at the latest.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace corvanta {
+
+struct NotifyIconOptions {
+    UINT id = 0;  // tells the icons of one window apart
+    // Sent to the window for every mouse action: wparam the id, lparam the mouse message.
+    UINT message = 0;
+    HICON icon = nullptr;  // stays the caller's
+    std::string_view tip;  // cut to 127 bytes, at a whole character
+};
+
+class NotifyIcon {
+public:
+    NotifyIcon() = default;
+    NotifyIcon(const NotifyIcon&) = delete;
+    NotifyIcon& operator=(const NotifyIcon&) = delete;
+    ~NotifyIcon() { remove(); }
+
+    // Takes the place of the icon that it shows already.
+    bool add(HWND window, const NotifyIconOptions& options);
+    // False when there was none to remove.
+    bool remove();
+
+    bool shown() const { return window_ != nullptr; }
+
+private:
+    HWND window_ = nullptr;
+    UINT id_ = 0;
+};
+
+}  // namespace corvanta
