@@ -1,0 +1,101 @@
+// A choice box: it shows one text, and offers its items in a drop-down list under it. An editable
+// one carries an edit box, so that the text can also be typed. Items count from 1.
+//
+// The press that opens the list does not return before the list has closed.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/core/element.h"
+#include "ui/core/text_format.h"
+
+namespace corvanta {
+
+class EditBox;
+enum class EditInputKind;
+
+struct ComboOptions {
+    int current_index = 1;
+    std::vector<int> item_values;  // 0 for the items that it leaves out
+    bool editable = false;
+    Argb text_colour = default_text_colour;
+    bool visible = true;
+};
+
+class ComboBox : public UiElement {
+public:
+    using Routine = std::function<void()>;
+    using ChosenRoutine = std::function<void(int index)>;
+
+    ComboBox();
+    ~ComboBox() override;
+
+    ElementHandle combo_create(const ElementTarget& target, const RectF& rect,
+                               const std::vector<std::string>& item_texts = {},
+                               const ComboOptions& options = {});
+
+    const std::string& combo_text() const { return shown_text_; }
+    void combo_text(std::string_view text);
+    Argb combo_text_colour() const { return text_colour_; }
+    void combo_text_colour(Argb colour);
+    // Inserting or deleting another item leaves the index as it is. Setting it calls no routine.
+    int combo_current_index() const { return current_index_; }
+    void combo_current_index(int index);
+
+    int combo_item_count() const { return static_cast<int>(items_.size()); }
+    bool combo_index_valid(int index) const { return index >= 1 && index <= combo_item_count(); }
+    std::string combo_item_text(int index) const;
+    bool combo_set_item_text(int index, std::string_view text);
+    int combo_item_value(int index) const;
+    bool combo_set_item_value(int index, int value);
+    void combo_add_item(std::string_view text, int value = 0);
+    // Before the item at the index; one past the last appends.
+    void combo_insert_item(int index, std::string_view text, int value = 0);
+    bool combo_delete_item(int index);
+    // Keeps the current index, and does not repaint.
+    void combo_clear();
+
+    // Called for every choice in the list, also of the current item.
+    void combo_set_chosen_handler(ChosenRoutine routine) { chosen_routine_ = routine; }
+    void combo_set_opening_handler(Routine routine) { opening_routine_ = routine; }
+    void combo_set_closed_handler(Routine routine) { closed_routine_ = routine; }
+
+    // Of an editable box; on any other they do nothing.
+    ElementHandle combo_edit_handle() const;
+    EditInputKind combo_edit_input_kind() const;
+    void combo_edit_input_kind(EditInputKind kind);
+    void combo_set_edit_change_handler(Routine routine) { edit_change_routine_ = routine; }
+
+protected:
+    LRESULT element_proc(const Message& message) override { return combo_event_proc(message); }
+
+private:
+    enum class Look { normal = 0, hover = 1 };
+
+    struct Item {
+        std::string text;
+        int value;
+    };
+
+    LRESULT combo_event_proc(const Message& message);
+    void combo_paint(Look look);
+
+    std::vector<Item> items_;
+    Argb text_colour_ = default_text_colour;
+    int current_index_ = 0;
+    std::unique_ptr<EditBox> inner_edit_;
+    bool open_ = false;
+    std::string shown_text_;
+    Look paint_state_ = Look::normal;
+    TextFormat string_format_;
+    ChosenRoutine chosen_routine_;
+    Routine opening_routine_;
+    Routine closed_routine_;
+    Routine edit_change_routine_;
+};
+
+}  // namespace corvanta
