@@ -218,6 +218,13 @@ protected:
     virtual void element_before_paint(const PaintContext&) {}
     virtual void element_after_paint(const PaintContext&) {}
 
+    // Sets one of the class's fields that its paint reads, and paints anew.
+    template <typename Value>
+    void change_look(Value& field, Value value) {
+        field = std::move(value);
+        element_redraw();
+    }
+
 private:
     friend class HostWindowRecord;
     friend LRESULT dispatch_element_event(ElementHandle element, const Message& message);
