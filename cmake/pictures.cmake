@@ -6,7 +6,8 @@ set(script "")
 foreach(picture IN LISTS pictures)
     cmake_path(GET picture STEM name)
     string(TOUPPER ${name} name)
-    string(APPEND script "\"${name}\" RCDATA \"${picture}\"\n")
+    # Without a statement between them, a name would be joined to the path before it.
+    string(APPEND script "LANGUAGE 0, 0\n\"${name}\" RCDATA \"${picture}\"\n")
 endforeach()
 
 set(pictures_rc ${PROJECT_BINARY_DIR}/pictures.rc)
