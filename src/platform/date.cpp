@@ -1,0 +1,105 @@
+#include "platform/date.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+
+#include "platform/number.h"
+#include "platform/text.h"
+
+namespace corvanta {
+namespace {
+
+constexpr int first_year = 100;
+constexpr int last_year = 9999;
+constexpr std::size_t compact_size = 8;
+
+int days_in_month(int year, int month) {
+    constexpr std::array days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+bool exists(const Date& date) {
+    return date.year >= first_year && date.year <= last_year && date.month >= 1 &&
+           date.month <= 12 && date.day >= 1 && date.day <= days_in_month(date.year, date.month);
+}
+
+std::string_view take_digits(std::string_view& text) {
+    const std::string_view digits = text.substr(0, text.find_first_not_of("0123456789"));
+    text.remove_prefix(digits.size());
+    return digits;
+}
+
+bool take_separator(std::string_view& text, std::string_view unit) {
+    const std::array<std::string_view, 4> separators = {"-", "/", ".", unit};
+    const auto found = std::ranges::find_if(
+        separators, [&](std::string_view separator) { return text.starts_with(separator); });
+    if (found == separators.end()) return false;
+    text.remove_prefix(found->size());
+    return true;
+}
+
+std::optional<Date> read_fields(std::string_view text) {
+    const std::string_view first = take_digits(text);
+    const int number = text_to_integer(first);
+    if (first.size() == compact_size) return Date{number / 10000, number / 100 % 100, number % 100};
+    if (!take_separator(text, "年")) return std::nullopt;
+    const int month = text_to_integer(take_digits(text));
+    if (!take_separator(text, "月")) return std::nullopt;
+    return Date{number, month, text_to_integer(take_digits(text))};
+}
+
+}  // namespace
+
+std::optional<Date> read_date(std::string_view text) {
+    const std::optional<Date> date = read_fields(trim_blanks(text));
+    return date && exists(*date) ? date : std::nullopt;
+}
+
+Date text_to_date(std::string_view text) {
+    return read_date(text).value_or(Date{});
+}
+
+std::string date_to_text(const Date& date) {
+    return std::to_string(date.year) + "年" + std::to_string(date.month) + "月" +
+           std::to_string(date.day) + "日";
+}
+
+std::string date_to_digits(const Date& date) {
+    const std::string digits = std::to_string(date.year * 10000 + date.month * 100 + date.day);
+    return std::string(compact_size - std::min(digits.size(), compact_size), '0') + digits;
+}
+
+Date today() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return {now.wYear, now.wMonth, now.wDay};
+}
+
+Date add_days(Date date, int days) {
+    date.day += days;
+    while (date.day > days_in_month(date.year, date.month)) {
+        date.day -= days_in_month(date.year, date.month);
+        date.month = date.month % 12 + 1;
+        if (date.month == 1) ++date.year;
+    }
+    while (date.day < 1) {
+        date.month = (date.month + 10) % 12 + 1;
+        if (date.month == 12) --date.year;
+        date.day += days_in_month(date.year, date.month);
+    }
+    return date;
+}
+
+int iso_weekday(const Date& date) {
+    // Days since 1 January of the year 1, which was a Monday.
+    const int years = date.year - 1;
+    int days = years * 365 + years / 4 - years / 100 + years / 400 + date.day - 1;
+    for (int month = 1; month < date.month; ++month)
+        days += days_in_month(date.year, month);
+    return days % 7 + 1;
+}
+
+}  // namespace corvanta

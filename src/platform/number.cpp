@@ -1,0 +1,100 @@
+#include "platform/number.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/text.h"
+
+namespace corvanta {
+namespace {
+
+constexpr int significant_digits = 13;
+constexpr double equality_tolerance = 1e-7;
+
+// Lifts a half that binary fractions hold a hair too low, such as 1.005 times 100.
+constexpr double rounding_nudge = 1e-12;
+
+std::string format_number(double number, std::chars_format format, int precision) {
+    // Room for the 309 digits of the greatest double and for any decimals that make sense.
+    char digits[400];
+    // Nobody wants to read "-0".
+    if (number == 0) number = 0;
+    const auto [end, error] = std::to_chars(digits, std::end(digits), number, format, precision);
+    return error == std::errc() ? std::string(digits, end) : std::string();
+}
+
+// Stops at the first two-byte character that has no plain form, as no number goes on behind it.
+std::string fold_full_width(std::string_view text) {
+    constexpr char full_width_row = '\xA3';
+    std::string plain;
+    for (std::size_t offset = 0; offset < text.size(); offset += character_size(text, offset)) {
+        const std::string_view character = text.substr(offset, character_size(text, offset));
+        if (character.size() == 1) {
+            plain += character;
+        } else if (character == "　") {
+            plain += ' ';
+        } else if (character[0] == full_width_row && is_lead_byte(character[1])) {
+            plain += static_cast<char>(character[1] & 0x7F);
+        } else {
+            break;
+        }
+    }
+    return plain;
+}
+
+}  // namespace
+
+std::string number_to_text(double number) {
+    return format_number(number, std::chars_format::general, significant_digits);
+}
+
+std::string number_to_fixed_text(double number, int decimals) {
+    return format_number(round_number(number, decimals), std::chars_format::fixed, decimals);
+}
+
+std::optional<double> leading_number(std::string_view text) {
+    const std::string plain = fold_full_width(text);
+    std::string_view rest = plain;
+    rest.remove_prefix(std::min(rest.find_first_not_of(" \t"), rest.size()));
+    const bool negative = rest.starts_with('-');
+    if (negative || rest.starts_with('+')) rest.remove_prefix(1);
+
+    // from_chars would also take "inf", "nan" and a second sign.
+    if (!rest.starts_with('.') && !is_digits(rest.substr(0, 1))) return std::nullopt;
+    double number = 0;
+    if (std::from_chars(rest.data(), rest.data() + rest.size(), number).ec != std::errc()) {
+        return std::nullopt;
+    }
+    return negative ? -number : number;
+}
+
+double text_to_number(std::string_view text) {
+    return leading_number(text).value_or(0);
+}
+
+int text_to_integer(std::string_view text) {
+    return truncate_number(text_to_number(text));
+}
+
+int truncate_number(double number) {
+    using Limits = std::numeric_limits<int>;
+    if (std::isnan(number)) return 0;
+    return static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
+}
+
+double round_number(double number, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = std::abs(number) * scale + rounding_nudge;
+    if (!std::isfinite(scaled)) return number;
+    double whole = std::floor(scaled);
+    if (scaled - whole >= 0.5) whole += 1;
+    return std::copysign(whole / scale, number);
+}
+
+bool same_number(double a, double b) {
+    return std::abs(a - b) <= equality_tolerance;
+}
+
+}  // namespace corvanta

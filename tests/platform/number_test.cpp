@@ -1,0 +1,56 @@
+#include "platform/number.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace corvanta {
+namespace {
+
+TEST(Number, IsWrittenWithThirteenDigitsAtMost) {
+    const std::pair<double, const char*> cases[] = {
+        {12345.68, "12345.68"},
+        {2, "2"},
+        {0.1 + 0.2, "0.3"},
+        {-0.0, "0"},
+        {1e21, "1e+21"},
+        {9999999999999, "9999999999999"},
+        {1.0 / 3, "0.3333333333333"},
+    };
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(number_to_text(number), text);
+}
+
+TEST(Number, IsReadUpToTheFirstOtherCharacter) {
+    const std::pair<const char*, double> cases[] = {
+        {"1,2", 1},         {" -5,", -5}, {"+.5元", 0.5},          {"1.2.3", 1.2},
+        {"1e3x", 1000},     {"7e", 7},    {"　－１２．５", -12.5}, {"0x10", 0},
+        {"35.78万", 35.78},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(leading_number(text), number) << text;
+    for (const char* text : {"", "-", "--5", ".", "不变", "inf", "nan", "1e999"}) {
+        EXPECT_EQ(leading_number(text), std::nullopt) << text;
+        EXPECT_EQ(text_to_number(text), 0) << text;
+    }
+    EXPECT_EQ(text_to_integer("-2.9"), -2);
+    EXPECT_EQ(text_to_integer("99999999999"), INT_MAX);
+}
+
+TEST(Number, RoundsHalfAwayFromZero) {
+    const std::tuple<double, int, const char*> cases[] = {
+        {0.125, 2, "0.13"}, {-0.125, 2, "-0.13"}, {1.005, 2, "1.01"},
+        {2.5, 0, "3"},      {12.3, 2, "12.30"},   {-0.001, 2, "0.00"},
+    };
+    for (const auto& [number, decimals, text] : cases)
+        EXPECT_EQ(number_to_fixed_text(number, decimals), text);
+    EXPECT_EQ(round_number(1e308, 4), 1e308);
+}
+
+TEST(Number, EqualsWithinATenMillionth) {
+    EXPECT_TRUE(same_number(1, 1 + 9e-8));
+    EXPECT_FALSE(same_number(1, 1 + 2e-7));
+}
+
+}  // namespace
+}  // namespace corvanta
