@@ -65,6 +65,14 @@ start_wine() {
         } >/dev/null 2>&1
         touch "$WINEPREFIX/ready"
     fi
+    # The private display has no window manager. Unless it is told so, Wine waits two seconds for one
+    # whenever a window is hidden.
+    local managed=Y
+    [[ -z ${display_pid:-} ]] || managed=N
+    if ! grep -q "^\"Managed\"=\"$managed\"" "$WINEPREFIX/user.reg"; then
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f >/dev/null 2>&1
+        wineserver -w
+    fi
     # Wine builds its desktop for the first program and takes it down after the last, which costs a
     # second each time and holds that program's output open. An idle shell keeps it standing.
     exec {idle_shell}> >(exec wine cmd >/dev/null 2>&1)
