@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <set>
 #include <utility>
 
 #include "platform/text.h"
@@ -10,6 +11,11 @@ namespace corvanta {
 namespace {
 
 constexpr std::size_t longest_tip = 127;
+
+std::set<NotifyIcon*>& shown_icons() {
+    static std::set<NotifyIcon*> icons;
+    return icons;
+}
 
 std::string_view cut_tip(std::string_view tip) {
     std::size_t size = 0;
@@ -33,14 +39,21 @@ bool NotifyIcon::add(HWND window, const NotifyIconOptions& options) {
     if (!Shell_NotifyIconW(NIM_ADD, &data)) return false;
     window_ = window;
     id_ = options.id;
+    shown_icons().insert(this);
     return true;
 }
 
 bool NotifyIcon::remove() {
     if (!window_) return false;
+    shown_icons().erase(this);
     NOTIFYICONDATAW data{
         .cbSize = sizeof data, .hWnd = std::exchange(window_, nullptr), .uID = id_};
     return Shell_NotifyIconW(NIM_DELETE, &data);
+}
+
+void NotifyIcon::remove_all() {
+    while (!shown_icons().empty())
+        (*shown_icons().begin())->remove();
 }
 
 }  // namespace corvanta

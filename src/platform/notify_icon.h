@@ -27,6 +27,9 @@ public:
     // False when there was none to remove.
     bool remove();
 
+    // For an end of the process that runs no destructor.
+    static void remove_all();
+
     bool shown() const { return window_ != nullptr; }
 
 private:

@@ -134,6 +134,9 @@ TEST(FormWindow, ItsTrayIconReportsClicksAndGoesWithTheWindow) {
     EXPECT_EQ(events, (std::vector{TrayEvent::left_click, TrayEvent::double_click,
                                    TrayEvent::right_click, TrayEvent::right_click}));
 
+    NotifyIcon::remove_all();
+    EXPECT_FALSE(tray_shows_icon(window, FormWindow::tray_icon_id));
+    ASSERT_TRUE(form.set_tray_icon(resource_bytes("tray_flame"), ""));
     DestroyWindow(window);
     EXPECT_FALSE(tray_shows_icon(window, FormWindow::tray_icon_id));
 }

@@ -67,7 +67,8 @@ void DownloadMonitor::download_monitor_tick(bool watch_stalls) {
             list_.listview_delete_row(row--);
             break;
         }
-        if (state == TaskState::downloading) list_.listview_set_cell_text(row, state_cell, "下载中");
+        if (state == TaskState::downloading)
+            list_.listview_set_cell_text(row, state_cell, "下载中");
         if (state == TaskState::paused) list_.listview_set_cell_text(row, state_cell, "已暂停");
         if (watch_stalls) watch_for_stall(task, row);
         show_task(row);
