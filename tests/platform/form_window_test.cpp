@@ -137,8 +137,11 @@ TEST(FormWindow, ItsTrayIconReportsClicksAndGoesWithTheWindow) {
     NotifyIcon::remove_all();
     EXPECT_FALSE(tray_shows_icon(window, FormWindow::tray_icon_id));
     ASSERT_TRUE(form.set_tray_icon(resource_bytes("tray_flame"), ""));
-    DestroyWindow(window);
-    EXPECT_FALSE(tray_shows_icon(window, FormWindow::tray_icon_id));
+
+    // The probe does see an icon that nobody removes.
+    NotifyIcon forgotten;
+    ASSERT_TRUE(forgotten.add(window, {.id = 1, .icon = LoadIconW(nullptr, IDI_APPLICATION)}));
+    EXPECT_EQ(tray_icons_left_by(window, [&] { DestroyWindow(window); }), 1);
 }
 
 }  // namespace

@@ -3,15 +3,14 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
+#include <functional>
 
 namespace corvanta {
 
-// A change of nothing succeeds exactly when the icon is there. It also finds the icon that a
-// destroyed window has left behind.
-inline bool tray_shows_icon(HWND window, UINT id) {
-    NOTIFYICONDATAW data{.cbSize = sizeof data, .hWnd = window, .uID = id};
-    return Shell_NotifyIconW(NIM_MODIFY, &data);
-}
+bool tray_shows_icon(HWND window, UINT id);
+
+// Runs a routine that destroys the window, and counts the icons that the window still has at its
+// last message. Asking later would prove nothing: Wine clears them away, where Windows does not.
+int tray_icons_left_by(HWND window, const std::function<void()>& destroy);
 
 }  // namespace corvanta
