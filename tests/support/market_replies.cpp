@@ -1,0 +1,308 @@
+#include "support/market_replies.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
+#include "platform/text.h"
+
+namespace corvanta {
+namespace {
+
+using Reply = std::optional<std::string>;
+using Stocks = std::vector<const MadeUpStock*>;
+using RecordWriter = std::function<std::string(const MadeUpStock&)>;
+
+constexpr int quote_fields = 26;
+constexpr std::size_t longest_number = 9;
+
+// The numbers that stand where the form has "#", when all the rest is the same.
+std::optional<std::vector<int>> numbers_in(std::string_view target, std::string_view form) {
+    std::vector<int> numbers;
+    for (const char wanted : form) {
+        if (wanted != '#') {
+            if (!target.starts_with(wanted)) return std::nullopt;
+            target.remove_prefix(1);
+            continue;
+        }
+        const std::string_view digits = target.substr(0, target.find_first_not_of("0123456789"));
+        if (digits.empty() || digits.size() > longest_number) return std::nullopt;
+        numbers.push_back(std::stoi(std::string(digits)));
+        target.remove_prefix(digits.size());
+    }
+    return target.empty() ? std::optional(numbers) : std::nullopt;
+}
+
+std::string to_utf8(std::string_view text) {
+    return utf16_to_text(text_to_utf16(text), CP_UTF8);
+}
+
+std::string json_string(std::string_view text) {
+    const std::string escaped = replace_text(replace_text(text, "\\", "\\\\"), "\"", "\\\"");
+    return '"' + replace_text(replace_text(escaped, "\r", "\\r"), "\n", "\\n") + '"';
+}
+
+// Writes a stock as a JSON object: its code and name under the service's keys, then its figures.
+RecordWriter json_record(std::string code_key, std::string name_key,
+                         std::string MadeUpStock::*figures) {
+    return [=](const MadeUpStock& stock) {
+        return "{\"" + code_key + "\":" + json_string(stock.code) + ",\"" + name_key +
+               "\":" + json_string(stock.name) + "," + stock.*figures + "}";
+    };
+}
+
+bool in_shanghai(const MadeUpStock& stock) {
+    return stock.code.starts_with('6') || stock.code.starts_with('9');
+}
+
+std::string quote_record(const MadeUpStock& stock) {
+    std::string record = (in_shanghai(stock) ? "\"1," : "\"2,") + stock.code + "," + stock.name;
+    for (int field = 4; field <= quote_fields; ++field)
+        record += field % 5 ? ",12.34" : ",-";
+    return record + '"';
+}
+
+std::string search_record(const MadeUpStock& stock) {
+    return "{\"SECURITYCODE\":" + json_string(stock.code) +
+           ",\"SECURITYSHORTNAME\":" + json_string(stock.name) +
+           ",\"MAINBUSIN\":" + json_string(stock.business) +
+           ",\"BK\":" + json_string(join_text(stock.concepts, " ")) + "}";
+}
+
+std::string html_page(const MadeUpStock& stock, const std::string& content) {
+    return "<!DOCTYPE html>\r\n<html><head><meta charset=\"gbk\"><title>" + stock.name +
+           "</title></head>\r\n<body>\r\n<ul><li><a href=\"./\">首页</a></li></ul>\r\n" + content +
+           "</body></html>\r\n";
+}
+
+std::string company_page(const MadeUpStock& stock) {
+    const std::string business = replace_text(stock.business, crlf, "");
+    std::string content = "<span class=\"code\">" + stock.code + "</span>\r\n";
+    for (const std::string& cell : std::vector<std::string>{
+             stock.name, "虚构省", "Made-up Co.", "样例行业", "-", business, "样例产品"}) {
+        content += "<td><span>" + cell + "</span></td>\r\n";
+    }
+    return html_page(stock, content);
+}
+
+std::string concept_page(const MadeUpStock& stock) {
+    std::string content;
+    for (const std::string& name : stock.concepts) {
+        content += "<li><a href=\"#\" tag=\"" + name + "\">" + name + "板块</a></li>\r\n";
+    }
+    return html_page(stock, "<ul>\r\n" + content + "</ul>\r\n");
+}
+
+// Answers one request.
+class Responder {
+public:
+    Responder(const Market& market, std::string_view target, int total_error)
+        : stocks_(market.stocks),
+          options_(market.options),
+          target_(target),
+          total_error_(total_error) {}
+
+    Reply quote_list() const {
+        const std::string start =
+            "//EM_Finance2014NumericApplication/JS.aspx?type=CT&cmd=C._A&sty=FCOIATA"
+            "&sortType=(Code)&sortRule=1&page=1&pageSize=";
+        const std::string token = "&token=" + options_.quote_list_token;
+        const Stocks all = having(&MadeUpStock::code);
+        if (target_ == start + "1&&js=var FypozwIg={rank:[(x)]，total:(tot)}" + token +
+                           "&jsName=quote_123&_g=0.628606915911589&_=1517381191240") {
+            return to_utf8("var FypozwIg={rank:" + page(all, 1, 1, quote_record) +
+                           "，total:" + total(all) + "}");
+        }
+        const auto size = numbers_in(target_, start + "#" + token);
+        if (!size) return std::nullopt;
+        return to_utf8("(" + page(all, 1, size->front(), quote_record) + ")");
+    }
+
+    Reply stock_search() const {
+        const auto asked =
+            paging("/gstc/search.ashx?SortType=SECURITYCODE&SortRule=1&PageIndex=#&PageSize=#");
+        if (!asked || (asked->size != 100 && *asked != Paging{1, 20})) return std::nullopt;
+        const Stocks all = having(&MadeUpStock::code);
+        return "{\"TotalCount\":" + total(all) +
+               ",\"Data\":" + page(all, asked->number, asked->size, search_record) +
+               ",\"Status\":0,\"Message\":\"成功\"}";
+    }
+
+    Reply company_profile() const {
+        const std::size_t slash = target_.rfind('/');
+        const MadeUpStock* stock =
+            target_.starts_with('/') ? find(target_.substr(1, slash - 1)) : nullptr;
+        if (stock && target_.substr(slash) == "/company.html") return company_page(*stock);
+        if (stock && target_.substr(slash) == "/concept.html") return concept_page(*stock);
+        return std::nullopt;
+    }
+
+    Reply data_centre() const {
+        const auto size =
+            numbers_in(target_, "/em_mutisvcexpandinterface/api/js/get?type=QGQP_LB&token=" +
+                                    options_.data_centre_token +
+                                    "&cmd=&st=Code&sr=1&p=1&ps=#&filter=&rt=52791469");
+        if (!size) return previews();
+        Stocks listed = having(&MadeUpStock::cost);
+        if (total_error_ != 0 && !listed.empty()) listed.pop_back();
+        return to_utf8(
+            page(listed, 1, size->front(), json_record("Code", "Name", &MadeUpStock::cost)));
+    }
+
+    Reply shareholder_research() const {
+        constexpr std::string_view start = "/ShareholderResearch/ShareholderResearchAjax?code=";
+        if (!target_.starts_with(start)) return std::nullopt;
+        const std::string_view symbol = target_.substr(start.size());
+        const bool prefixed = symbol.starts_with("sh") || symbol.starts_with("sz");
+        const MadeUpStock* stock = find(symbol.substr(prefixed ? 2 : 0));
+        if (!stock) return std::nullopt;
+        // A code of neither exchange is found under any prefix.
+        const bool of_an_exchange = stock->code.find_first_of("02369") == 0;
+        if (of_an_exchange && !symbol.starts_with(in_shanghai(*stock) ? "sh" : "sz"))
+            return std::nullopt;
+        return to_utf8("{" + stock->research + "}");
+    }
+
+    Reply analyst_forecast() const {
+        const auto asked = paging("/report/predic?dyCode=&pageNo=#&pageSize=#");
+        if (!asked || asked->size != 50) return std::nullopt;
+        const Stocks listed = having(&MadeUpStock::forecast);
+        const auto record = json_record("stockCode", "stockName", &MadeUpStock::forecast);
+        return to_utf8("{\"hits\":" + total(listed) + ",\"size\":50,\"data\":" +
+                       page(listed, asked->number, asked->size, record) + ",\"currentYear\":2020}");
+    }
+
+    Reply holder_count() const {
+        const auto asked = numbers_in(
+            target_,
+            "/DataCenter_V3/gdhs/GetList.ashx?reportdate=&market=&changerate==&range==&pagesize=#"
+            "&page=#&sortRule=1&sortType=SecurityCode");
+        if (!asked) return std::nullopt;
+        const int size = asked->front(), number = asked->back();
+        if (number != 1 && size != 50) return std::nullopt;
+        const Stocks listed = having(&MadeUpStock::holder_count);
+        const auto record = json_record("SecurityCode", "SecurityName", &MadeUpStock::holder_count);
+        return "{\"success\":true,\"pages\":" + page_count(listed, size) +
+               ",\"data\":" + page(listed, number, size, record) + "}";
+    }
+
+private:
+    struct Paging {
+        int number;
+        int size;
+        bool operator==(const Paging&) const = default;
+    };
+
+    std::optional<Paging> paging(std::string_view form) const {
+        const auto numbers = numbers_in(target_, form);
+        return numbers ? std::optional(Paging{numbers->at(0), numbers->at(1)}) : std::nullopt;
+    }
+
+    Reply previews() const {
+        const std::string start = "//em_mutisvcexpandinterface/api/js/get?type=YJBB20_YJYG&token=" +
+                                  options_.data_centre_token + "&st=scode&sr=1&p=#&ps=#";
+        const std::string filter =
+            "&filter=(IsLatest='T')(securitytypecode='058001001')(enddate=^#年#月#日^)";
+        const bool in_season = contains_text(target_, "^" + options_.report_date + "^");
+        const Stocks listed = in_season ? having(&MadeUpStock::preview) : Stocks{};
+        const auto record = json_record("scode", "sname", &MadeUpStock::preview);
+
+        if (paging(start + "&js=var BqJhdcRL={pages:(tp),data: (x),font:(font)}" + filter +
+                   "&rt=52893109") == Paging{1, 30}) {
+            return to_utf8("var BqJhdcRL={pages:" + page_count(listed, 30) +
+                           ",data: " + page(listed, 1, 30, record) + ",font:{\"FontMapping\":[]}}");
+        }
+        const auto asked = paging(start + filter + "&rt=52849549");
+        if (!asked || (asked->number != 1 && asked->size != 30)) return std::nullopt;
+        return to_utf8(page(listed, asked->number, asked->size, record));
+    }
+
+    const MadeUpStock* find(std::string_view code) const {
+        const auto stock = std::ranges::lower_bound(stocks_, code, std::less{}, &MadeUpStock::code);
+        return stock != stocks_.end() && stock->code == code ? &*stock : nullptr;
+    }
+
+    Stocks having(std::string MadeUpStock::*member) const {
+        Stocks found;
+        for (const MadeUpStock& stock : stocks_) {
+            if (!(stock.*member).empty()) found.push_back(&stock);
+        }
+        return found;
+    }
+
+    std::string total(const Stocks& listed) const {
+        return std::to_string(std::ssize(listed) + total_error_);
+    }
+
+    std::string page_count(const Stocks& listed, int size) const {
+        const bool none = listed.empty() || size == 0;
+        return std::to_string(
+            (none ? options_.pages_when_empty : (std::ssize(listed) - 1) / size + 1) +
+            total_error_);
+    }
+
+    std::string page(const Stocks& listed, std::size_t number, std::size_t size,
+                     const RecordWriter& record) const {
+        if (listed.empty() || size == 0 || number == 0) return "[]";
+        if (options_.repeat_last_page) number = std::min(number, (listed.size() - 1) / size + 1);
+        std::string text;
+        for (std::size_t at = (number - 1) * size; at < std::min(number * size, listed.size());
+             ++at) {
+            text.append(text.empty() ? "" : ",").append(record(*listed[at]));
+        }
+        return "[" + text + "]";
+    }
+
+    const std::vector<MadeUpStock>& stocks_;
+    const MarketOptions& options_;
+    std::string_view target_;
+    int total_error_;
+};
+
+struct ServiceEntry {
+    const char* key;
+    Reply (Responder::*reply)() const;
+};
+
+constexpr std::array<ServiceEntry, all_web_services.size()> services = {{
+    {"quote_list", &Responder::quote_list},
+    {"stock_search", &Responder::stock_search},
+    {"company_profile", &Responder::company_profile},
+    {"data_centre", &Responder::data_centre},
+    {"shareholder_research", &Responder::shareholder_research},
+    {"analyst_forecast", &Responder::analyst_forecast},
+    {"holder_count", &Responder::holder_count},
+}};
+
+}  // namespace
+
+std::string settings_key(WebService service) {
+    return services[static_cast<int>(service)].key;
+}
+
+std::string plain_target(std::string_view target) {
+    const auto is_hex = [&](std::size_t at) {
+        return at < target.size() && std::isxdigit(static_cast<unsigned char>(target[at]));
+    };
+    std::string bytes;
+    for (std::size_t at = 0; at < target.size(); ++at) {
+        if (target[at] == '%' && is_hex(at + 1) && is_hex(at + 2)) {
+            bytes +=
+                static_cast<char>(std::stoi(std::string(target.substr(at + 1, 2)), nullptr, 16));
+            at += 2;
+        } else {
+            bytes += target[at];
+        }
+    }
+    return utf16_to_text(text_to_utf16(bytes, CP_UTF8));
+}
+
+std::optional<std::string> market_reply(const Market& market, WebService service,
+                                        std::string_view plain_target, int total_error) {
+    const Responder responder(market, plain_target, total_error);
+    return (responder.*services[static_cast<int>(service)].reply)();
+}
+
+}  // namespace corvanta

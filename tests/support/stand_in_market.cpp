@@ -1,0 +1,129 @@
+#include "support/stand_in_market.h"
+
+#include <algorithm>
+
+#include "platform/text.h"
+
+namespace corvanta {
+namespace {
+
+constexpr const char* block_page =
+    "<!DOCTYPE html>\r\n<html><head><title>Access denied</title></head>\r\n"
+    "<body><h1>Too many requests</h1><p class=\"hint\">Please wait, then try again.</p>"
+    "<span>Reference 42</span></body></html>\r\n";
+
+void spoil(HttpReply& reply, Misbehaviour how) {
+    switch (how) {
+    case Misbehaviour::reset: reply.fault = HttpFault::reset; break;
+    case Misbehaviour::hang: reply.fault = HttpFault::hang; break;
+    case Misbehaviour::server_error: reply.status = 500; break;
+    case Misbehaviour::html_page: reply.body = block_page; break;
+    case Misbehaviour::cut_body: reply.fault = HttpFault::cut_body; break;
+    case Misbehaviour::cut_text: reply.body.resize(reply.body.size() / 2); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+StandInMarket::StandInMarket(std::vector<MadeUpStock> stocks, MarketOptions options)
+    : market_{std::move(stocks), std::move(options)} {
+    std::ranges::stable_sort(market_.stocks, {}, &MadeUpStock::code);
+    for (const WebService service : all_web_services) {
+        servers_.push_back(std::make_unique<HttpServer>(
+            [this, service](const HttpRequest& request) { return answer(service, request); }));
+    }
+}
+
+std::string StandInMarket::services_section() const {
+    std::string section = "[services]\r\n";
+    for (const WebService service : all_web_services) {
+        section += settings_key(service) + "=" + address(service) + "\r\n";
+    }
+    return section;
+}
+
+void StandInMarket::misbehave(WebService service, Misbehaviour how, FaultScope scope) {
+    if (how == Misbehaviour::refuse) return server(service).refuse_connections();
+    add({.service = service,
+         .scope = std::move(scope),
+         .tamperer = [how](HttpReply& reply) { spoil(reply, how); },
+         .total_error =
+             (how == Misbehaviour::total_too_high) - (how == Misbehaviour::total_too_low)});
+}
+
+void StandInMarket::tamper(WebService service, Tamperer tamperer, FaultScope scope) {
+    add({.service = service, .scope = std::move(scope), .tamperer = std::move(tamperer)});
+}
+
+void StandInMarket::behave() {
+    for (const auto& server : servers_)
+        server->refuse_connections(false);
+    const std::lock_guard lock(mutex_);
+    faults_.clear();
+}
+
+std::vector<std::string> StandInMarket::targets(WebService service) const {
+    std::vector<std::string> targets;
+    for (const HttpRequest& request : server(service).requests()) {
+        targets.push_back(plain_target(request.target));
+    }
+    return targets;
+}
+
+std::vector<std::string> StandInMarket::rejected() const {
+    const std::lock_guard lock(mutex_);
+    return rejected_;
+}
+
+std::size_t StandInMarket::request_count() const {
+    std::size_t count = 0;
+    for (const auto& server : servers_)
+        count += server->request_count();
+    return count;
+}
+
+void StandInMarket::keep_log(bool keep) {
+    for (const auto& server : servers_)
+        server->keep_log(keep);
+}
+
+bool StandInMarket::Fault::strikes(WebService asked, std::string_view target) {
+    if (asked != service || target.find(scope.only) == not_found) return false;
+    if (scope.after > 0) {
+        --scope.after;
+        return false;
+    }
+    if (scope.times == 0) return false;
+    --scope.times;
+    return true;
+}
+
+void StandInMarket::add(Fault fault) {
+    const std::lock_guard lock(mutex_);
+    faults_.push_back(std::move(fault));
+}
+
+HttpReply StandInMarket::answer(WebService service, const HttpRequest& request) {
+    const std::string target = plain_target(request.target);
+    const std::lock_guard lock(mutex_);
+    std::vector<const Fault*> striking;
+    int total_error = 0;
+    for (Fault& fault : faults_) {
+        if (!fault.strikes(service, target)) continue;
+        striking.push_back(&fault);
+        total_error += fault.total_error;
+    }
+
+    auto body = market_reply(market_, service, target, total_error);
+    if (!body || request.method != "GET") {
+        rejected_.push_back(settings_key(service) + ": " + request.method + " " + target);
+        return {.status = 404};
+    }
+    HttpReply reply{.body = std::move(*body)};
+    for (const Fault* fault : striking)
+        fault->tamperer(reply);
+    return reply;
+}
+
+}  // namespace corvanta
