@@ -61,6 +61,7 @@ private:
     void on_timer();
     void load_image(std::string_view image_bytes);
     GpImage* image() const { return icon_image_ ? icon_image_.get() : file_image_.get(); }
+    bool animated() const { return frame_count_ > 1; }
     void draw_image(const PaintContext& context) const;
     void advance_frame();
     UINT frame_period() const;
@@ -72,7 +73,7 @@ private:
     int frame_ = 0;  // that the next paint shows, from 0
     int frame_count_ = 0;
     std::vector<int> frame_delays_;  // hundredths of a second
-    bool image_transition_ = false;
+    bool image_transition_ = false;  // the frames wait while it runs
 };
 
 }  // namespace corvanta
