@@ -244,7 +244,7 @@ private:
     bool ready_for_partial_paint();
     void listview_paint_row(int row);
     void draw_report_row(int row, Argb colour);
-    void draw_icon_row(int row, Argb colour);
+    void draw_icon_row(int row, const RectF& face, Argb colour);
     void draw_grid_lines(const RectF& row_rect);
     void draw_focus_frame(int row);
     void draw_cell(GpGraphics* graphics, const RectF& area, std::string_view text, GpImage* icon,
