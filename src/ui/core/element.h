@@ -265,6 +265,7 @@ private:
     void element_transition_step();
     // Draws the part of the element that lies in `area` into the host's composite.
     void compose(Surface& composite, const RectF& area);
+    void compose_transition_frame(Surface& composite, const RectF& area);
     void draw_transition_frame(const TransitionFrame& frame) const;
 
     Record record_;
@@ -272,6 +273,9 @@ private:
 
 // Null when the handle names no element, or no longer.
 UiElement* find_element(ElementHandle element);
+
+// Destroys each element with its subtree.
+void destroy_elements(ElementList elements);
 
 // Borrows an element as its class; null when it is of another.
 template <typename Class>

@@ -23,6 +23,12 @@ constexpr ElementHandle to_handle(std::uintptr_t word) {
     return ElementHandle{word};
 }
 
+// A new even number for a handle or a ticket, above the identifiers of ordinary timers.
+inline std::uintptr_t make_unique_word() {
+    static std::uintptr_t last = 0x10000;
+    return last += 2;
+}
+
 enum class ElementType {
     none = 0,
     caption_button = 1,

@@ -110,6 +110,8 @@ public:
     // lock it is noted, and composed when the lock ends.
     void host_repaint_area(const RectF& area, bool present = true);
     void host_invalidate_element(const RectF& area, QueueKind kind);
+    // Shows the picture in place of the composed window, but for the hole; none uncovers it.
+    void host_cover(SharedSurface picture, const RectF& hole = {});
     void host_layout_caption();
     // Shows `text`, or else the element's title, when the mouse rests on the element.
     void host_update_tooltip(ElementHandle element, std::optional<std::string_view> text = {});
@@ -184,17 +186,22 @@ public:
 
 private:
     friend class UiElement;
-    class PaintLock;
+
+    // Holds the paint lock until the scope ends, or the attachment.
+    class PaintLock {
+    public:
+        explicit PaintLock(HostWindowRecord& host);
+        PaintLock(const PaintLock&) = delete;
+        PaintLock& operator=(const PaintLock&) = delete;
+        ~PaintLock();
+
+    private:
+        HostHandle host_;
+    };
 
     struct MnemonicEntry {
         ElementHandle element;
         unsigned character;
-    };
-
-    // What a message to the window refers to by its ticket.
-    struct PendingEvent {
-        ElementHandle element;
-        Message message;
     };
 
     struct Routines {
@@ -216,17 +223,21 @@ private:
         bool closing = false;
         bool detaching = false;
 
-        ElementList elements;
+        ElementList elements;  // the top-level ones
+        ElementList members;   // all, linked or not
         Input input;
         bool leave_tracking = false;
         std::vector<MnemonicEntry> mnemonics;
-        std::map<LPARAM, PendingEvent> pending_events;
+        // What the messages on their way to the window carry, by ticket.
+        std::map<LPARAM, Message> pending_events;
         std::map<LPARAM, RectF> pending_rects;
 
         COLORREF colour = 0;
         std::shared_ptr<GpBitmap> background_image;
         SharedSurface composite;
         SharedSurface background;
+        SharedSurface cover;
+        RectF cover_hole;
         Region clip_region;
         int paint_locks = 0;
         std::optional<RectF> missed_area;
@@ -258,31 +269,31 @@ private:
     // host_input.cpp
     class Routing;
     std::optional<LRESULT> on_input_message(const Message& message);
+    std::optional<LRESULT> on_set_cursor(HWND under_mouse) const;
+    void track_mouse_leave();
 
     // host_painting.cpp
     void create_surfaces();
     void choose_background(const RepaintOptions& options);
     void paint_background();
-    void paint_background_image(GpGraphics* graphics) const;
-    void paint_frame() const;
     void compose_area(const RectF& area);
-    void draw_element_tree(const ElementList& elements, Surface& composite, const RectF& area);
+    static void draw_element_tree(ElementList elements, Surface& composite, const RectF& area);
     void present_host(const RectF& area);
     void host_paint_message();
     void start_fade_in(SharedSurface previous_look);
     void host_fade_in_step();
     void release_paint_lock();
-    void enable_blur_behind(const RECT& region) const;
-    RECT blur_region() const;
+    void enable_blur_behind(const RECT& area) const;
 
     // host_caption.cpp
     void create_caption_parts();
     void create_tooltip_window();
+    void remove_tooltip();
     void limit_window_size(MINMAXINFO& limits) const;
 
     // host_animation.cpp
     class Animation;
-    void host_show_animation(WindowAnimation animation, int duration_ms);
+    void host_show_animation(WindowAnimation kind, int duration_ms);
     void host_close_animation();
 
     UiModule& module_;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
+#include "ui/core/colour.h"
 #include "ui/core/gdi_objects.h"
 #include "ui/core/geometry.h"
 
@@ -23,12 +25,17 @@ public:
     HDC dc() const;
     GpGraphics* graphics() const;
     GpBitmap* bitmap() const;
+    std::span<Argb> pixels() const;
 
     void clear();
     // Copies an area from the same place of another surface.
     void copy_from(const Surface& source, const RectF& area);
-    // Mixes a part of another surface in with one alpha for all four channels, stretching it.
-    void blend_from(const Surface& source, const RectF& destination, const RectF& part, int alpha);
+    void copy_to(HDC destination, const RectF& area) const;
+    // Mixes in an area from the same place of another surface, with one alpha for all four
+    // channels.
+    void blend_from(const Surface& source, const RectF& area, int alpha);
+    // The same the other way round, with `part` stretched over `place`.
+    void blend_to(HDC destination, const RectF& place, const RectF& part, int alpha) const;
 
 private:
     SIZE size_;

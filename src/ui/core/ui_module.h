@@ -19,6 +19,9 @@ class PopupMenu;
 
 inline constexpr float default_font_size = 12.0f;
 
+// Vista to 8.1, the only Windows that blurs what lies behind a window.
+inline constexpr unsigned glass_os_version = 6;
+
 // What is left out is that of the default font.
 struct FontChoice {
     std::optional<std::string> face;
