@@ -225,7 +225,9 @@ void HostWindowRecord::on_timer(const Message& message) {
 
 void HostWindowRecord::host_on_size(WPARAM kind) {
     const SIZE size = window_size(state_.window);
-    if (kind == SIZE_MINIMIZED || (size.cx == state_.size.cx && size.cy == state_.size.cy)) return;
+    if (kind == SIZE_MINIMIZED) return;
+    // What changed while the window was minimised has been composed, but not presented.
+    if (size.cx == state_.size.cx && size.cy == state_.size.cy) return host_redraw_background();
 
     const HostHandle self = state_.handle;
     {
