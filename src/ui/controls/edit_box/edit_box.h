@@ -20,6 +20,7 @@
 
 namespace corvanta {
 
+class LineRuler;
 class ScrollBar;
 
 struct EditBoxOptions {
@@ -129,40 +130,44 @@ private:
     TextTools text_tools() const;
 
     // edit_keys.cpp
-    LRESULT edit_box_on_key(WPARAM key, bool from_menu = false);
+    LRESULT edit_box_on_key(WPARAM key);
     LRESULT on_command(WPARAM command);
     void on_character(WPARAM code);
     void on_ime_result();
     void open_context_menu();
     bool accepts_character(char character) const;
-    std::optional<TextPlace> place_after_key(WPARAM key) const;
     void delete_towards(TextPlace place);
     void remove_selected_text();
     bool copy_selection() const;
-    void select_all();
 
     // edit_painting.cpp
+    RectF line_box() const;
     void lay_out();
     bool refresh();
+    LineRuler line_ruler(int line) const;
+    bool has_scroll_bar(EditScrollBars bar) const;
+    ScrollBar& scroll_bar(EditScrollBars bar) const;
+    RectF scroll_bar_rect(EditScrollBars bar) const;
+    bool create_scroll_bar(EditScrollBars bar);
     bool edit_box_update_scroll_bars();
+    bool update_scroll_bar(EditScrollBars which, int maximum, int position);
     void edit_box_on_vertical_scroll(int position);
     void edit_box_on_horizontal_scroll(int position);
     void edit_box_paint();
     void edit_box_draw_lines(const PaintContext& context) const;
     void edit_box_draw_line(int line, const PaintContext& context) const;
-    bool has_scroll_bar(EditScrollBars bar) const;
-    RectF line_box() const;
-    RectF line_layout(int line) const;
 
     // edit_caret.cpp
     void on_press(const Message& message);
+    void select_word(int x);
     void on_mouse_move(const Message& message);
     void on_wheel(int delta);
-    void select_word(int x);
+    void select(TextPlace anchor, TextPlace caret);
     SIZE scroll_range() const;
     void scroll_to(POINT offset);
     void scroll_caret_into_view(int margin = 0);
     void restart_blinking();
+    RectF caret_in_window() const;
     void edit_box_blink_caret(bool show);
 
     State state_;

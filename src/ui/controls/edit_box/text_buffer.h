@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,8 +69,8 @@ public:
     // Measures every line. The rectangles count from the top left corner of the first.
     void text_buffer_layout(const TextTools& tools, const RectF& text_area, EditScrollBars mode);
     RectF text_buffer_line_rect(int line) const;
-    // The width at which the lines were wrapped; 0 when they were not.
-    float text_buffer_wrap_width() const { return wrap_width_; }
+    // Where the rows of a wrapped line begin, but for the first: offsets into its display text.
+    std::span<const int> text_buffer_line_wraps(int line) const;
     int text_buffer_text_width() const { return text_width_; }
     int text_buffer_text_height() const { return text_height_; }
     int text_buffer_line_height() const { return line_height_; }
@@ -79,14 +80,15 @@ private:
     struct TextLine {
         int start = 1;
         RectF rect;
+        std::vector<int> wraps;
     };
 
     void replace_all(std::string_view text, bool multi_line);
+    void lay_out_line(int line, const TextTools& tools, std::optional<float> wrap_width);
     std::size_t offset_of(int position) const;
 
     std::string text_;
     std::vector<TextLine> lines_{TextLine{}};
-    float wrap_width_ = 0;
     int text_width_ = 0;
     int text_height_ = 0;
     int line_height_ = 0;
