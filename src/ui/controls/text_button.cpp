@@ -220,7 +220,10 @@ void TextButton::paint_content(const PaintContext& context, const IconTextLayout
     draw_image_at(context.graphics, icon_.get(), layout.icon);
     if (text_.empty()) return;
     const Argb colour = auto_colour_ ? contrasting_colour(*this, text_colour_) : text_colour_;
-    draw_text_halo(context.graphics, layout.text, text_, font_.get(), colour,
+    // GDI+ keeps a sixth of an em free at each end, which the measured width lacks. Without room
+    // for that, the last character is cut or left out.
+    const RectF place = adjust_rectf(layout.text, 0, 0, font_size(font_.get()) / 3, 0);
+    draw_text_halo(context.graphics, place, text_, font_.get(), colour,
                    {text_button_string_format(), text_effect_, effect_colour_});
 }
 
