@@ -91,6 +91,21 @@ TEST_F(PictureBoxTest, BytesThatAreNoImageLeaveBackgroundAndBorder) {
     EXPECT_TRUE(colours_close(window.pixel(50, 10), blue));
 }
 
+TEST_F(PictureBoxTest, AModuleMayLeaveAnEmptyPictureAsItIs) {
+    struct SparingModule : StandardModule {
+        bool paints_empty_pictures() const override { return false; }
+    } ui_module;
+    ui_module.ui_module_startup();
+    TestWindow other(ui_module);
+    picture.picture_create(other.window, place, "", {.back_colour = green});
+    picture.element_redraw();
+    EXPECT_TRUE(painted_bounds(picture).empty());
+
+    picture.picture_set_image(framed_image(20, red));
+    picture.picture_set_image("");
+    EXPECT_TRUE(colours_close(look_pixel(picture, 50, 30), red));
+}
+
 // The wait before a frame is that frame's own delay, so the long one comes only after the third.
 TEST_F(PictureBoxTest, PlaysTheFramesWithTheirDelays) {
     create_animation({60000, 1, 1}, true);
