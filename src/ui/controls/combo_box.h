@@ -5,18 +5,15 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ui/controls/edit_box/edit_box.h"
 #include "ui/core/element.h"
 #include "ui/core/text_format.h"
 
 namespace corvanta {
-
-class EditBox;
-enum class EditInputKind;
 
 struct ComboOptions {
     int current_index = 1;
@@ -31,8 +28,7 @@ public:
     using Routine = std::function<void()>;
     using ChosenRoutine = std::function<void(int index)>;
 
-    ComboBox();
-    ~ComboBox() override;
+    ~ComboBox() override { element_destroy(); }
 
     ElementHandle combo_create(const ElementTarget& target, const RectF& rect,
                                const std::vector<std::string>& item_texts = {},
@@ -65,10 +61,10 @@ public:
     void combo_set_closed_handler(Routine routine) { closed_routine_ = routine; }
 
     // Of an editable box; on any other they do nothing.
-    ElementHandle combo_edit_handle() const;
+    ElementHandle combo_edit_handle() const { return inner_edit_.element_handle(); }
     EditInputKind combo_edit_input_kind() const;
     void combo_edit_input_kind(EditInputKind kind);
-    void combo_set_edit_change_handler(Routine routine) { edit_change_routine_ = routine; }
+    void combo_set_edit_change_handler(EditChangeRoutine routine);
 
 protected:
     LRESULT element_proc(const Message& message) override { return combo_event_proc(message); }
@@ -82,12 +78,29 @@ private:
     };
 
     LRESULT combo_event_proc(const Message& message);
+    void on_destroy();
+    void on_focus_gained();
+    void on_mouse_leave();
+    void drop_down();
+    int offer_items() const;
+    void take_choice(int index);
+
+    bool editable() const { return inner_edit_.element_created(); }
+    bool is_inner_edit(LPARAM element) const;
+    void create_inner_edit();
+    void place_inner_edit();
+    void pass_on_disabled_state();
+    RectF inner_edit_rect() const { return adjust_rectf(element_rect(), 2, 4, -24, -8); }
+    void combo_sync_text_from_edit() { shown_text_ = inner_edit_.edit_box_text(); }
+
+    void combo_restore_look();
     void combo_paint(Look look);
+    void paint_text(GpGraphics* graphics, const RectF& rect) const;
 
     std::vector<Item> items_;
     Argb text_colour_ = default_text_colour;
     int current_index_ = 0;
-    std::unique_ptr<EditBox> inner_edit_;
+    EditBox inner_edit_;  // created only in an editable box
     bool open_ = false;
     std::string shown_text_;
     Look paint_state_ = Look::normal;
@@ -95,7 +108,6 @@ private:
     ChosenRoutine chosen_routine_;
     Routine opening_routine_;
     Routine closed_routine_;
-    Routine edit_change_routine_;
 };
 
 }  // namespace corvanta

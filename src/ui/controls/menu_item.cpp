@@ -1,8 +1,10 @@
 #include "ui/controls/menu_item.h"
 
 #include "platform/resource.h"
+#include "platform/text.h"
 #include "ui/controls/menu_look.h"
 #include "ui/controls/popup_window.h"
+#include "ui/controls/text_button.h"
 #include "ui/core/drawing.h"
 
 namespace corvanta {
@@ -18,11 +20,6 @@ constexpr int arrow_outline_percent = 80;
 constexpr float text_indent = 30;
 constexpr float arrow_room = 12;
 constexpr RectF icon_box{2, 1, 20, 20};
-
-unsigned mnemonic_of(std::wstring_view text) {
-    const std::size_t marker = text.find(L'&');
-    return marker != text.npos && marker + 1 < text.size() ? text[marker + 1] : 0;
-}
 
 void paint_arrow(GpGraphics* graphics, const RectF& rect, Argb colour) {
     const float tip_y = rect.height / 2 - 1;
@@ -82,8 +79,7 @@ LRESULT MenuItemElement::menu_item_proc(const Message& message) {
 
 void MenuItemElement::on_create() {
     paint_state_ = Look::normal;
-    SendMessageW(element_host_window(), HOST_MSG_REGISTER_MNEMONIC, to_word(element_handle()),
-                 mnemonic_of(item_.text));
+    text_button_register_mnemonic(*this, utf16_to_text(item_.text));
 }
 
 void MenuItemElement::on_mouse_enter() {
