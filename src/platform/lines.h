@@ -1,0 +1,34 @@
+// Walking through the lines of a file and the fields of a line, without copying any.
+#pragma once
+
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace corvanta {
+
+// Cuts the first line off `rest` and gives it with its line end, which is CR LF or LF alone.
+inline std::string_view take_line(std::string_view& rest) {
+    const std::size_t line_feed = rest.find('\n');
+    const std::string_view line = line_feed == not_found ? rest : rest.substr(0, line_feed + 1);
+    rest.remove_prefix(line.size());
+    return line;
+}
+
+inline std::string_view without_line_end(std::string_view line) {
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
+// Cuts the first field and its separator off `rest`. Past the last field they are all empty.
+inline std::string_view take_field(std::string_view& rest, char separator) {
+    std::size_t end = 0;
+    while (end < rest.size() && rest[end] != separator)
+        end += character_size(rest, end);
+    const std::string_view field(rest.data(), end);
+    rest.remove_prefix(end < rest.size() ? end + 1 : end);
+    return field;
+}
+
+}  // namespace corvanta
