@@ -19,6 +19,10 @@ constexpr int column_box(RecordColumn column) {
     return static_cast<int>(column) + 1;
 }
 
+constexpr int letter_box(char letter) {
+    return last_column_box - ('K' - letter);
+}
+
 constexpr int field_box(int field) {
     return last_column_box + field;
 }
@@ -36,7 +40,8 @@ public:
     // The first call sorts descending, and each further one turns the order round.
     void sort_by_clicked_column(int column);
     void show_record_count();
-    void show_progress(std::size_t total, std::size_t done);
+    // Sets `progress`, for exports and imports alike.
+    ProgressRoutine progress_routine();
 
     StagingList ExportList;
     // One entry to a box; empty while the box is unchecked.

@@ -17,6 +17,11 @@ Result<> load_item_list(DataExchange& data);
 // Refuses when the file could not be read at the start.
 Result<> save_item_list(DataExchange& data);
 
+// Null for a row that is unchecked or names no item.
+const ItemInfo* checked_item(const DataExchange& data, int row);
+
+// Empty for a number without blanks inside its brackets.
+std::string shown_data_number(const DataExchange& data, int row);
 // Gives the number to every checked row whose item is free to choose one.
 void set_checked_items_number(DataExchange& data, std::string_view digits);
 

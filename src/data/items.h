@@ -38,6 +38,7 @@ struct ItemInfo {
 const ItemInfo& item_info(Item item);
 // Null for a name that is not exactly one of the eight.
 const ItemInfo* find_item(std::string_view name);
+std::vector<std::string> item_field_names(Item item);
 
 // One row of the item list, as far as the file keeps it.
 struct DataItem {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ struct StagedRecord {
 };
 
 using StagingList = std::vector<StagedRecord>;
+
+// Told after every record of an export or an import.
+using ProgressRoutine = std::function<void(std::size_t total, std::size_t done)>;
 
 enum class SortOrder { ascending, descending };
 

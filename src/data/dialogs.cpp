@@ -1,0 +1,49 @@
+#include "data/dialogs.h"
+
+#include "data/item_list.h"
+#include "data/windows/content_settings_window.h"
+#include "data/windows/data_number_window.h"
+#include "data/windows/delete_window.h"
+#include "data/windows/formula_window.h"
+
+namespace corvanta {
+namespace {
+
+constexpr int formula_entry = 1;
+
+// The checked item whose fixed row is the current one.
+const ItemInfo* current_checked_item(const DataExchange& data) {
+    for (int row = 1; row <= data.ItemList.listview_row_count(); ++row) {
+        const ItemInfo* const info = checked_item(data, row);
+        if (info && item_row(info->item) == data.ItemList.listview_current_row()) return info;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void edit_item_data_number(DataExchange& data) {
+    data.data_number_window->open(shown_data_number(data, data.ItemList.listview_current_row()));
+}
+
+void open_save_content_settings(DataExchange& data) {
+    const ItemInfo* const info = current_checked_item(data);
+    if (info && !info->fields.empty())
+        report_failure(data, data.content_settings_window->open(info->item));
+}
+
+Result<> apply_stored_settings(DataExchange& data, Item item) {
+    return data.content_settings_window->open_and_confirm(item);
+}
+
+void open_delete_window(DataExchange& data) {
+    data.delete_window->open();
+}
+
+void show_formula_text(DataExchange& data, Item item, int chosen_entry) {
+    if (chosen_entry != formula_entry) return;
+    if (std::optional<Formula> formula = item_formula(item))
+        data.formula_window->open(std::move(*formula));
+}
+
+}  // namespace corvanta

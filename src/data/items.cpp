@@ -1,0 +1,79 @@
+#include "data/items.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/lines.h"
+
+namespace corvanta {
+namespace {
+
+constexpr std::array<ItemInfo, 8> item_table = {{
+    {Item::main_business, "主营业务", "ZYYW", "默认", true},
+    {Item::concepts, "概念题材", "GNTC", "默认", true},
+    {Item::main_cost, "主控成本", "ZKCB",
+     "行业综合评分|机构参与度|控盘能力|1日成本|20日成本|60日成本", true},
+    {Item::float_holders, "流通股东", "ltgd"},
+    {Item::profit_gap, "利润断层", "LRDC"},
+    {Item::eps_forecast, "盈利预测", "YLYC"},
+    {Item::earnings_preview, "业绩预告", "YJYG",
+     "预计净利润(元)|业绩变动幅度|上年同期净利润(元)|预告类型", true, true},
+    {Item::holder_numbers, "股东户数", "GDHS",
+     "股东户数(本次)|股东户数(上次)|股东户数(增减)|股东户数(增减比例%)|区间涨跌幅(%)|"
+     "截止日期(本次)|截止日期(上次)|户均持股市值(万)|户均持股数量(万)|总市值(亿)|总股本(亿)",
+     false, true},
+}};
+
+Path item_list_path(const Path& folder) {
+    return join_path(folder, L"数据号.txt");
+}
+
+}  // namespace
+
+const ItemInfo& item_info(Item item) {
+    return item_table[item_row(item) - 1];
+}
+
+const ItemInfo* find_item(std::string_view name) {
+    const auto found = std::ranges::find(item_table, name, &ItemInfo::name);
+    return found == item_table.end() ? nullptr : &*found;
+}
+
+std::vector<std::string> item_field_names(Item item) {
+    return split_text(item_info(item).fields, "|");
+}
+
+Result<std::vector<DataItem>> read_item_list(const Path& folder) {
+    const auto bytes = read_file_if_present(item_list_path(folder));
+    if (!bytes) return bytes.failure();
+    const std::string text = bytes->value_or("");
+    std::vector<DataItem> items;
+    for (std::string_view rest = text; !rest.empty();) {
+        std::string_view line = without_line_end(take_line(rest));
+        if (line.empty()) continue;
+        items.push_back({std::string(take_field(line, '|')), std::string(take_field(line, '|'))});
+    }
+    return items;
+}
+
+Result<> write_item_list(const Path& folder, std::span<const DataItem> items) {
+    std::string text;
+    for (const DataItem& item : items)
+        text.append(item.name).append("|").append(item.stored_number).append(crlf);
+    return replace_file(item_list_path(folder), text);
+}
+
+Result<std::string> read_item_data_number(const Path& folder, Item item) {
+    const auto items = read_item_list(folder);
+    if (!items) return items.failure();
+    const std::string name(item_info(item).name);
+    const int row = item_row(item);
+    // Another item's number would have an update remove that item's lines.
+    if (std::ssize(*items) < row || (*items)[row - 1].name != name)
+        return Failure{"数据号.txt 的第 " + std::to_string(row) + " 行不是" + name + "。"};
+    const std::string number = trim_blanks((*items)[row - 1].stored_number);
+    if (!is_digits(number)) return Failure{name + "的数据号缺失或不是数字。"};
+    return number;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,24 @@
+// The window that deletes the lines of some data numbers from extern_user.txt.
+#pragma once
+
+#include "data/windows/dialog_window.h"
+
+namespace corvanta {
+
+class DeleteByDataNumberWindow : public DialogWindow {
+public:
+    explicit DeleteByDataNumberWindow(DataExchange& data);
+
+    void open() { form_.load(); }
+
+    EditBox WordListBox;
+    TextButton OkButton;
+    TextButton CancelButton;
+
+private:
+    void build_delete_window();
+    void restore_example();
+    void delete_lines_by_data_number();
+};
+
+}  // namespace corvanta

@@ -1,0 +1,53 @@
+#include "data/windows/formula_window.h"
+
+#include "data/tdx_link.h"
+
+namespace corvanta {
+namespace {
+
+constexpr std::string_view shown_code = "999999";
+constexpr KeyCombination main_chart_keys{VK_MENU, 'S'};
+constexpr KeyCombination new_formula_keys{VK_CONTROL, 'F'};
+
+}  // namespace
+
+FormulaWindow::FormulaWindow(DataExchange& data)
+    : DialogWindow(data, {.width = 700, .height = 300, .created = [this](HWND) {
+                              build_formula_window();
+                          }}) {}
+
+void FormulaWindow::open(Formula formula) {
+    formula_ = std::move(formula);
+    form_.load({.owner = data_.main_hwnd});
+}
+
+void FormulaWindow::build_formula_window() {
+    form_.title(formula_.caption);
+    attach_host("formula_panel");
+    FormulaBox.edit_box_create(
+        window(), {20, 40, 667, 248}, formula_.text,
+        {.back_colour = rgb_to_argb(dialog_field_colour, 200), .multi_line = true});
+    create_import_button(NewFormulaButton, new_formula_keys, !formula_.for_main_chart);
+    create_import_button(MainChartButton, main_chart_keys, formula_.for_main_chart);
+    show(WindowAnimation::fade);
+}
+
+void FormulaWindow::create_import_button(TextButton& button, const KeyCombination& keys,
+                                         bool visible) {
+    create_button(button, {550, 9, 70, 23}, "导入公式",
+                  [this, keys] { show_tdx_code_and_press(keys); },
+                  {.text_colour = dialog_text_colour, .visible = visible});
+}
+
+void FormulaWindow::show_tdx_code_and_press(const KeyCombination& keys) {
+    const HWND tdx = post_code_to_tdx(tdx_code_number(shown_code));
+    if (!tdx) {
+        data_.show_modal_notice("请打开通达信软件");
+        return;
+    }
+    // Without SWP_NOACTIVATE this also activates the window, so the keys reach it.
+    SetWindowPos(tdx, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    press_keys(keys);
+}
+
+}  // namespace corvanta
