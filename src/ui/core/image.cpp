@@ -143,9 +143,13 @@ void draw_image_at(GpGraphics* graphics, GpImage* image, const RectF& rect, Anch
 void draw_image_part(GpGraphics* graphics, GpImage* image, const RectF& destination,
                      const RectF& source, GpImageAttributes* attributes) {
     if (!graphics || !image || destination.empty() || source.empty()) return;
-    GdipDrawImageRectRect(graphics, image, destination.x, destination.y, destination.width,
-                          destination.height, source.x, source.y, source.width, source.height,
-                          UnitPixel, attributes, nullptr, nullptr);
+    // Wine leaves out a first row or column that its rounding maps to just before the source.
+    const bool stretched = destination.width != source.width || destination.height != source.height;
+    const float lead = stretched ? 1.0f / 64 : 0;
+    const RectF place = adjust_rectf(destination, -lead, -lead, lead, lead);
+    GdipDrawImageRectRect(graphics, image, place.x, place.y, place.width, place.height, source.x,
+                          source.y, source.width, source.height, UnitPixel, attributes, nullptr,
+                          nullptr);
 }
 
 void draw_image_alpha(GpGraphics* graphics, GpImage* image, const RectF& rect, int alpha) {

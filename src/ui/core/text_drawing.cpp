@@ -20,10 +20,18 @@ int length_of(std::wstring_view text) {
     return static_cast<int>(text.size());
 }
 
+// Wine's GDI+ breaks the line at the line feed, and draws the carriage return as a box.
+std::wstring without_carriage_returns(std::wstring_view text) {
+    std::wstring lines(text);
+    std::erase(lines, L'\r');
+    return lines;
+}
+
 void draw_string(GpGraphics* graphics, const RectF& rect, std::wstring_view text, GpFont* font,
                  GpStringFormat* format, Argb colour) {
     const GpRectF layout = to_gdiplus(rect);
-    GdipDrawString(graphics, text.data(), length_of(text), font, &layout, format,
+    const std::wstring lines = without_carriage_returns(text);
+    GdipDrawString(graphics, lines.c_str(), length_of(lines), font, &layout, format,
                    solid_brush(colour).get());
 }
 
@@ -55,8 +63,9 @@ std::optional<RectF> measure_string(GpGraphics* graphics, std::wstring_view text
                                     GpStringFormat* format, const RectF& layout) {
     const GpRectF room = to_gdiplus(layout);
     GpRectF bounds;
-    if (GdipMeasureString(graphics, text.empty() ? L"" : text.data(), length_of(text), font, &room,
-                          format, &bounds, nullptr, nullptr) != Ok) {
+    const std::wstring lines = without_carriage_returns(text);
+    if (GdipMeasureString(graphics, lines.c_str(), length_of(lines), font, &room, format, &bounds,
+                          nullptr, nullptr) != Ok) {
         return {};
     }
     return from_gdiplus(bounds);

@@ -54,6 +54,28 @@ TEST_F(DrawingTest, NineSliceKeepsTheCornersAndStretchesTheMiddle) {
     EXPECT_COLOUR(pixel(78, 35), 0x800000FF);
 }
 
+TEST_F(DrawingTest, NineSliceLeavesNoSeams) {
+    const Canvas image(20, 26);
+    GdipGraphicsClear(image.graphics(), red);
+    for (int width = 21; width <= 100; ++width) {
+        const int height = width / 2 + 5;
+        const Canvas target(width, height);
+        draw_nine_slice(target.graphics(), image.bitmap(), make_rectf(0, 0, width, height),
+                        {5, 5, 10, 16}, 128);
+        for (int x = 0; x < width; ++x)
+            ASSERT_NEAR(bitmap_pixel(target.bitmap(), x, x * height / width) >> 24, 128, 6)
+                << width;
+    }
+}
+
+TEST_F(DrawingTest, ACarriageReturnLeavesNoMark) {
+    GpFont* const font = ui_module.default_font().get();
+    EXPECT_EQ(measure_string(graphics, L"一\r\n二", font, nullptr),
+              measure_string(graphics, L"一\n二", font, nullptr));
+    draw_text_halo(graphics, {0, 0, 100, 50}, L"\r\n", font, red);
+    EXPECT_EQ(painted_pixels(), 0);
+}
+
 TEST_F(DrawingTest, LoadsImagesWithOrWithoutTheirSignature) {
     const std::string_view file = resource_bytes("caption_sprite");
     EXPECT_EQ(image_width(load_image_from_bytes(file.substr(8), PngSignature::missing).get()), 729);
