@@ -26,7 +26,7 @@ std::optional<Path> running_item_file(const DataExchange& data) {
 
 Result<> export_records(DataExchange& data, const Path& path) {
     return export_list_view(data.worker.ExportList, path, data.ExportColumnSpec.edit_box_text(),
-                            data.folder, {.progress = data.worker.progress_routine()});
+                            data.folder, {.progress = data.worker.export_progress()});
 }
 
 }  // namespace

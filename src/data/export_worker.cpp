@@ -42,7 +42,7 @@ void ExportWorkerWindow::show_record_count() {
     count_label = "总记录数：" + std::to_string(ExportList.size());
 }
 
-ProgressRoutine ExportWorkerWindow::progress_routine() {
+ProgressRoutine ExportWorkerWindow::export_progress() {
     return [this](std::size_t total, std::size_t done) {
         progress = total == 0 ? 0 : static_cast<int>(done * 100 / total);
     };

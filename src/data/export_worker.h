@@ -41,7 +41,7 @@ public:
     void sort_by_clicked_column(int column);
     void show_record_count();
     // Sets `progress`, for exports and imports alike.
-    ProgressRoutine progress_routine();
+    ProgressRoutine export_progress();
 
     StagingList ExportList;
     // One entry to a box; empty while the box is unchecked.

@@ -17,8 +17,8 @@ void import_button_clicked(DataExchange& data) {
 }
 
 Result<> import_records(DataExchange& data, const Path& path) {
-    Result<StagingList> list = import_file(path, data.folder, '|', data.worker.progress_routine());
-    if (!list) return list.failure();
+    Result<StagingList> list = import_file(path, data.folder, '|', data.worker.export_progress());
+    if (!list) return Failure{list.reason() + "列表未改动。"};
     data.ExportColumnSpec.edit_box_text(all_export_columns);
     data.worker.ExportList = std::move(*list);
     data.worker.show_record_count();

@@ -37,7 +37,7 @@ void fill_export_list(DataExchange& data) {
 
 void copy_export_list_to_data_list(DataExchange& data) {
     const StagingList& list = data.worker.ExportList;
-    const ProgressRoutine progress = data.worker.progress_routine();
+    const ProgressRoutine progress = data.worker.export_progress();
     const ListViewBatch batch(data.DataList);
     data.DataList.listview_clear();
     for (std::size_t done = 0; const StagedRecord& staged : list) {

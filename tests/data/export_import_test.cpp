@@ -71,7 +71,8 @@ TEST_F(ExportImportTest, ImportChangesNothingUntilAFileHasBeenRead) {
     folder.write(L"a.txt", "0|000001|5|20200331|甲\r\n0|000002|5||乙\r\n");
     folder.write(L"a.doc", "0|000001|5||甲\r\n");
     EXPECT_EQ(import_from(L""), "");
-    EXPECT_EQ(import_from(folder / L"a.doc"), "a.doc 的扩展名不是 txt、csv、xls 或 xlsx。");
+    EXPECT_EQ(import_from(folder / L"a.doc"),
+              "a.doc 的扩展名不是 txt、csv、xls 或 xlsx。列表未改动。");
     data.collection_running = true;
     guard_import(data);
     data.collection_running = false;
