@@ -1,0 +1,95 @@
+#include "app/program_fixture.h"
+
+#include "platform/message_pump.h"
+#include "ui/controls/caption_button.h"
+
+namespace corvanta {
+namespace {
+
+// Rows count from 1; `x` is from the list's left edge.
+POINT point_in_row(const ListView& list, int row, int x) {
+    const RectF rect = list.listview_row_rect(row);
+    const float y = list.listview_view_rect().y + rect.y + rect.height / 2;
+    return {list.element_left() + x, list.element_top() + static_cast<int>(y)};
+}
+
+}  // namespace
+
+bool quit_was_posted() {
+    return !process_messages() && run_message_loop() == 0;
+}
+
+HostWindowRecord* open_popup() {
+    for (HWND window = nullptr;
+         (window = FindWindowExW(nullptr, window, ui_window_class, nullptr));) {
+        HostWindowRecord* host = host_record_of(window);
+        if (host && IsWindowVisible(window)) return host->paint_lock() ? nullptr : host;
+    }
+    return nullptr;
+}
+
+ProgramTest::~ProgramTest() {
+    program.reset();
+    EXPECT_FALSE(quit_was_posted());
+}
+
+void ProgramTest::start() {
+    program = std::make_unique<Program>(folder.path());
+    ASSERT_TRUE(program->load_main_window());
+    process_messages();
+}
+
+void ProgramTest::click_caption_button(const HostWindowRecord& host, CaptionFlags kind) const {
+    for (const ElementHandle element : host.elements()) {
+        const auto* button = find_element_as<CaptionButton>(element);
+        if (button && button->caption_button_kind() == kind)
+            return UserInput(host.window()).click(*button);
+    }
+    FAIL() << "There is no caption button of kind " << kind;
+}
+
+void ProgramTest::click_item_check_box(int row) const {
+    const POINT point = point_in_row(program->data.ItemList, row, 10);
+    user().click(point.x, point.y);
+}
+
+void ProgramTest::right_click_item(int row) const {
+    const POINT point = point_in_row(program->data.ItemList, row, 50);
+    user().right_click(point.x, point.y);
+}
+
+std::string ProgramTest::checked_items() const {
+    const ListView& list = program->data.ItemList;
+    std::string marks;
+    for (int row = 1; row <= list.listview_row_count(); ++row)
+        marks += list.listview_row_checked(row) ? '1' : '0';
+    return marks;
+}
+
+void ProgramTest::use_program_icon(UINT mouse_message) const {
+    SendMessageW(program->main_hwnd(), TrayIcon::callback_message, TrayIcon::icon_id,
+                 mouse_message);
+}
+
+void ProgramTest::use_minimised_icon(UINT mouse_message) const {
+    SendMessageW(program->main_hwnd(), FormWindow::tray_message, FormWindow::tray_icon_id,
+                 mouse_message);
+}
+
+void ProgramTest::choose_from_menu(int entry, const std::function<void()>& open) {
+    const HostWindowRecord* const below = open_popup();
+    const WhenReady choose(
+        [&] { return open_popup() && open_popup() != below; },
+        [&] {
+            const HostWindowRecord& menu = *open_popup();
+            constexpr int least_entry_height = 10;
+            for (const ElementHandle handle : menu.elements()) {
+                const UiElement& element = *find_element(handle);
+                if (element.element_height() >= least_entry_height && --entry == 0)
+                    return UserInput(menu.window()).click(element);
+            }
+        });
+    open();
+}
+
+}  // namespace corvanta
