@@ -3,6 +3,7 @@
 #include "platform/resource.h"
 #include "platform/text.h"
 #include "ui/controls/combo_dropdown.h"
+#include "ui/controls/font_change.h"
 #include "ui/core/host_window.h"
 #include "ui/core/text_drawing.h"
 
@@ -262,8 +263,10 @@ void ComboBox::combo_paint(Look look) {
 void ComboBox::paint_text(GpGraphics* graphics, const RectF& rect) const {
     GpFont* font = element_module()->default_font().get();
     const float top = (rect.height - font_height(font, graphics) - 3) / 2 + 3;
-    draw_text_halo(graphics, {4, top, rect.width - 24, rect.height - 8}, text_to_utf16(shown_text_),
-                   font, text_colour_, {string_format_.text_format_handle()});
+    // GDI+ keeps a sixth of an em free at each end. Without room for that, a date loses a digit.
+    const float width = rect.width - 24 + font_size(font) / 3;
+    draw_text_halo(graphics, {4, top, width, rect.height - 8}, text_to_utf16(shown_text_), font,
+                   text_colour_, {string_format_.text_format_handle()});
 }
 
 }  // namespace corvanta

@@ -35,6 +35,24 @@ void draw_string(GpGraphics* graphics, const RectF& rect, std::wstring_view text
                    solid_brush(colour).get());
 }
 
+// Averages the alpha alone. A scaling that mixes in the black of the transparent pixels, as Wine's
+// does, leaves little of a light halo.
+Bitmap shrink_halo(GpBitmap* halo, int scale, Argb colour) {
+    Bitmap shrunk = Canvas(image_width(halo) / scale, image_height(halo) / scale).finish();
+    for (int y = 0; y < image_height(shrunk.get()); ++y) {
+        for (int x = 0; x < image_width(shrunk.get()); ++x) {
+            int sum = 0;
+            for (int pixel = 0; pixel < scale * scale; ++pixel) {
+                sum += split_argb(
+                           bitmap_pixel(halo, x * scale + pixel % scale, y * scale + pixel / scale))
+                           .alpha;
+            }
+            GdipBitmapSetPixel(shrunk.get(), x, y, set_colour_alpha(colour, sum / (scale * scale)));
+        }
+    }
+    return shrunk;
+}
+
 }  // namespace
 
 Font create_font(std::string_view face, float size, int style) {
@@ -118,11 +136,7 @@ void render_text_halo(GpGraphics* graphics, const RectF& rect, std::wstring_view
                     format, halo_colour);
     }
 
-    const Canvas shrunk(width / scale, height / scale);
-    use_smooth_scaling(shrunk.graphics());
-    draw_image_rect(shrunk.graphics(), thickened.bitmap(),
-                    make_rectf(0, 0, width / scale, height / scale));
-    draw_image_rect(graphics, shrunk.bitmap(), place);
+    draw_image_rect(graphics, shrink_halo(thickened.bitmap(), scale, halo_colour).get(), place);
 }
 
 IconTextLayout layout_icon_text(GpImage* icon, IconArrangement arrangement, const RectF& area,
