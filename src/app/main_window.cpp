@@ -44,6 +44,7 @@ void attach_host(Program& program, HWND window) {
                                           .caption = caption_from_style | caption_settings,
                                           .alpha = 255,
                                           .resizable = false,
+                                          .edge_fade = false,
                                           .blur_behind = false});
     program.MainHost.host_on_message(
         [&](HWND, const Message& message) { return main_window_message_hook(program, message); });
