@@ -34,6 +34,14 @@ HWND create_test_window(std::string_view title, SIZE size) {
 
 }  // namespace
 
+HeldKey::HeldKey(int virtual_key) : virtual_key_(virtual_key) {
+    if (virtual_key_) hold_key(virtual_key_, true);
+}
+
+HeldKey::~HeldKey() {
+    if (virtual_key_) hold_key(virtual_key_, false);
+}
+
 void UserInput::move(int x, int y) const {
     send_mouse(window_, WM_MOUSEMOVE, GetCapture() == window_ ? MK_LBUTTON : 0, x, y);
     // The real pointer is elsewhere, so Windows would report at once that it has left.
@@ -86,10 +94,9 @@ void UserInput::leave() const {
 }
 
 void UserInput::key(int virtual_key, int held_key) const {
-    if (held_key) hold_key(held_key, true);
+    const HeldKey held(held_key);
     SendMessageW(window_, WM_KEYDOWN, virtual_key, 1);
     SendMessageW(window_, WM_KEYUP, virtual_key, 0xC0000001);
-    if (held_key) hold_key(held_key, false);
 }
 
 void UserInput::alt(wchar_t character) const {

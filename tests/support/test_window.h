@@ -34,6 +34,18 @@ private:
     HWND window_;
 };
 
+// Holds a key down, as far as this thread can tell, until the scope ends. 0 is no key.
+class HeldKey {
+public:
+    explicit HeldKey(int virtual_key);
+    HeldKey(const HeldKey&) = delete;
+    HeldKey& operator=(const HeldKey&) = delete;
+    ~HeldKey();
+
+private:
+    int virtual_key_;
+};
+
 // A shown window, by default white, 400 x 300, without frame, caption or dragging.
 class TestWindow {
 public:
