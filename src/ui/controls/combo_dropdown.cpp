@@ -11,7 +11,7 @@ constexpr float frame_cell_width = 20;
 constexpr float frame_cell_height = 26;
 constexpr RectF frame_centre{5, 5, 10, 16};
 
-constexpr int row_height = 19;
+constexpr int least_row_height = 19;
 constexpr int room_around_rows = 6;
 constexpr int greatest_height = 130;
 constexpr int room_beside_column = 10;
@@ -19,8 +19,12 @@ constexpr int dropdown_alpha = 111;
 constexpr Argb current_text_colour = rgb_to_argb(RGB(255, 255, 255));
 constexpr Argb current_back_colour = rgb_to_argb(RGB(0x00, 0x60, 0xC0), 190);
 
-int height_for(std::ptrdiff_t rows) {
+int height_for(const UiElement& combo, std::ptrdiff_t rows) {
     if (rows == 0) return greatest_height;
+    // A taller font must not bring a scroll bar to a list of a few rows.
+    const int row_height = std::max(
+        least_row_height, listview_text_row_height(combo.element_module()->default_font().get(),
+                                                   combo.element_graphics()));
     return static_cast<int>(
         std::min<std::ptrdiff_t>(rows * row_height + room_around_rows, greatest_height));
 }
@@ -74,7 +78,7 @@ void draw_combo_frame(GpGraphics* graphics, const RectF& rect, bool highlighted,
 
 int run_combo_dropdown(const UiElement& combo, std::span<const std::string> item_texts,
                        std::string_view shown_text) {
-    const SIZE size{combo.element_width(), height_for(std::ssize(item_texts))};
+    const SIZE size{combo.element_width(), height_for(combo, std::ssize(item_texts))};
     PopupWindow popup(*combo.element_module(), PopupKind::dropdown, combo.element_host_window(),
                       "Zu_DirectUI_Combox",
                       floating_window_options(place_at_combo(combo, size.cy), size));

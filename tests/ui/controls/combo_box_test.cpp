@@ -112,7 +112,13 @@ TEST_F(ComboBoxTest, ClosesWithoutAChoice) {
 
 TEST_F(ComboBoxTest, DropsDownWhereThereIsRoom) {
     create();
-    EXPECT_EQ(dropdown_rect(), (RectF{70, 102, 120, 63}));
+    open([](const OpenPopup& dropdown) {
+        const ListView& list = list_of(dropdown);
+        const int rows_height = 3 * std::max(19, list.listview_row_height());
+        EXPECT_EQ(dropdown.rect(), make_rectf(70, 102, 120, rows_height + 6));
+        EXPECT_FALSE(list.listview_v_scroll_bar().element_visible());
+        dropdown.close();
+    });
     create({}, {});
     EXPECT_EQ(dropdown_rect().height, 130);
     create({}, Texts(7, "行"));

@@ -31,6 +31,9 @@ inline constexpr UINT LISTVIEW_MSG_COLUMNS_CHANGED = 0x101A;  // lparam 1: the r
 
 enum class RowChange { changed = 0, inserted = 1, deleted = 2 };
 
+// Of the rows of a report or a list without icons.
+int listview_text_row_height(GpFont* font, GpGraphics* graphics);
+
 class ListView : public UiElement {
 public:
     ~ListView() override { element_destroy(); }

@@ -28,10 +28,14 @@ void set_range(ScrollBar& bar, int maximum, int position) {
 
 }  // namespace
 
+int listview_text_row_height(GpFont* font, GpGraphics* graphics) {
+    return static_cast<int>(font_height(font, graphics)) + 2 * text_padding;
+}
+
 void ListView::listview_layout() {
     if (!element_created()) return;
-    const int text_height =
-        static_cast<int>(font_height(font_.get(), element_graphics())) + text_padding;
+    const int text_row_height = listview_text_row_height(font_.get(), element_graphics());
+    const int text_height = text_row_height - text_padding;
     const int header_icon = image_list_icon_size(header_image_list_).cy;
     const int row_icon = image_list_icon_size(row_image_list_).cy;
 
@@ -48,8 +52,7 @@ void ListView::listview_layout() {
         layout_.cells_per_line =
             std::max(static_cast<int>(layout_.body.width) / layout_.cell_width, 1);
     } else {
-        layout_.row_height =
-            row_icon < text_height ? text_height + text_padding : row_icon + line_padding;
+        layout_.row_height = row_icon < text_height ? text_row_height : row_icon + line_padding;
     }
     listview_layout_hook(layout_.inner, layout_.header, layout_.body);
     fit_content();

@@ -141,8 +141,11 @@ void ListView::listview_paint_header() {
         const RectF cell = make_rectf(x + 1, 1, column.width - 1.0, header.height - 3);
         x += column.width;
         if (column.width <= 0) continue;
-        draw_cell(graphics, cell, column.title, list_icon(header_image_list_, column.icon).get(),
-                  column.alignment, colour_or(options_.header_text_colour, default_text_colour));
+        // The margins that GDI+ keeps free may overhang, so that a title just fitting stays whole.
+        const float overhang = column.alignment == StringAlignmentCenter ? 2 : 0;
+        draw_cell(graphics, adjust_rectf(cell, -overhang, 0, 2 * overhang, 0), column.title,
+                  list_icon(header_image_list_, column.icon).get(), column.alignment,
+                  colour_or(options_.header_text_colour, default_text_colour));
         draw_line(graphics, line_colour, x - 1, cell.y + 2, x - 1, cell.bottom() - 3);
     }
     draw_line(graphics, line_colour, 0, header.height - 2, header.width, header.height - 2);
