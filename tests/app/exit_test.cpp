@@ -2,6 +2,7 @@
 
 #include "app/program_fixture.h"
 #include "platform/message_pump.h"
+#include "support/open_popup.h"
 #include "support/tray_probe.h"
 #include "ui/core/mask_overlay.h"
 
@@ -22,7 +23,7 @@ protected:
     }
 
     void exit_by_tray_menu() const {
-        choose_from_menu(2, [&] { use_program_icon(WM_RBUTTONUP); });
+        choose_from_menu(exit_entry, [&] { use_program_icon(WM_RBUTTONUP); });
     }
 
     void expect_clean_end() {
@@ -80,7 +81,8 @@ TEST_F(ExitTest, ConfirmingEndsTheProgram) {
 
 TEST_F(ExitTest, TheSettingsButtonOffersTheTrayMenu) {
     start();
-    choose_from_menu(2, [&] { click_caption_button(program->MainHost, caption_settings); });
+    choose_from_menu(exit_entry,
+                     [&] { click_caption_button(program->MainHost, caption_settings); });
     expect_clean_end();
 }
 
@@ -88,14 +90,15 @@ TEST_F(ExitTest, TheTrayMenuEndsTheMinimisedProgram) {
     start();
     program->MainWindow.position(FormPosition::minimised);
     ASSERT_TRUE(program->MainWindow.has_tray_icon());
-    choose_from_menu(2, [&] { use_minimised_icon(WM_RBUTTONUP); });
+    choose_from_menu(exit_entry, [&] { use_minimised_icon(WM_RBUTTONUP); });
     expect_clean_end();
 }
 
 TEST_F(ExitTest, TheTrayMenuEndsTheProgramUnderAMessageBox) {
     start();
-    const WhenReady leave(open_popup, [&] { exit_by_tray_menu(); });
-    user().click(program->ExportButton);
+    with_popup(
+        program->main_hwnd(), [&] { user().click(program->ExportButton); },
+        [&](const OpenPopup&) { exit_by_tray_menu(); });
     expect_clean_end();
 }
 

@@ -3,6 +3,9 @@
 #include "data/item_list.h"
 #include "data/record_lists.h"
 #include "platform/message_pump.h"
+#include "platform/text.h"
+#include "support/message_box_reader.h"
+#include "support/open_popup.h"
 #include "support/tray_probe.h"
 #include "ui/controls/caption_button.h"
 
@@ -63,8 +66,9 @@ TEST_F(MainWindowTest, EachChoiceBoxLiesOnItsRowAndIsHitBeforeTheList) {
 
 TEST_F(MainWindowTest, SaysSoWhenTheItemListCannotBeRead) {
     const auto lock = folder.lock(L"数据号.txt");
-    const WhenReady dismiss(open_popup, [] { UserInput(open_popup()->window()).key(VK_ESCAPE); });
+    MessageBoxReader boxes;
     start();
+    EXPECT_TRUE(contains_text(boxes.take_texts(), "数据号.txt"));
     EXPECT_EQ(program->data.ItemList.listview_row_count(), 0);
     right_click_item(1);  // would not return if a menu opened
 }
@@ -98,6 +102,21 @@ TEST_F(MainWindowTest, TheItemMenuOpensTheWindowsOfTheRowUnderTheMouse) {
     EXPECT_EQ(program->data.ExportColumnSpec.edit_box_text(), "编号|股票代码|数据号|主题|");
 }
 
+TEST_F(MainWindowTest, TheFirstEntryOfEachChoiceBoxShowsItsOwnFormula) {
+    start();
+    const std::pair<int, const wchar_t*> captions[] = {
+        {96, L"主营业务 - 主图"},          {120, L"题材概念 - 主图"},
+        {143, L"主控成本 - 主图"},         {166, L"十大流通股东 - 幅图"},
+        {189, L"利润断层监测 - 选股公式"}, {212, L"盈利预测 - 幅图[需同步下载完整财务数据]"}};
+    for (const auto& [top, caption] : captions) {
+        with_popup(
+            program->main_hwnd(), [&] { user().click(950, top + 10); },
+            [](const OpenPopup& dropdown) { dropdown.user.click(20, 12); });
+        EXPECT_TRUE(IsWindowVisible(FindWindowW(nullptr, caption))) << top;
+    }
+    EXPECT_EQ(form_window_count(), 2);
+}
+
 TEST_F(MainWindowTest, HidesInTheNotificationAreaWhileMinimisedAndComesBackCentred) {
     start();
     const HWND window = program->main_hwnd();
@@ -111,7 +130,7 @@ TEST_F(MainWindowTest, HidesInTheNotificationAreaWhileMinimisedAndComesBackCentr
     use_program_icon(WM_LBUTTONUP);
     use_minimised_icon(WM_LBUTTONDBLCLK);
     EXPECT_FALSE(IsWindowVisible(window));
-    choose_from_menu(1, [&] { use_minimised_icon(WM_RBUTTONUP); });
+    choose_from_menu(show_window_entry, [&] { use_minimised_icon(WM_RBUTTONUP); });
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_TRUE(IsIconic(window));
 

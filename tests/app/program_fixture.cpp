@@ -1,6 +1,7 @@
 #include "app/program_fixture.h"
 
 #include "platform/message_pump.h"
+#include "support/open_popup.h"
 #include "ui/controls/caption_button.h"
 
 namespace corvanta {
@@ -17,15 +18,6 @@ POINT point_in_row(const ListView& list, int row, int x) {
 
 bool quit_was_posted() {
     return !process_messages() && run_message_loop() == 0;
-}
-
-HostWindowRecord* open_popup() {
-    for (HWND window = nullptr;
-         (window = FindWindowExW(nullptr, window, ui_window_class, nullptr));) {
-        HostWindowRecord* host = host_record_of(window);
-        if (host && IsWindowVisible(window)) return host->paint_lock() ? nullptr : host;
-    }
-    return nullptr;
 }
 
 ProgramTest::~ProgramTest() {
@@ -77,17 +69,14 @@ void ProgramTest::use_minimised_icon(UINT mouse_message) const {
 }
 
 void ProgramTest::choose_from_menu(int entry, const std::function<void()>& open) {
-    const HostWindowRecord* const below = open_popup();
+    const auto menu_window = [] { return FindWindowW(ui_window_class, L"Zu_DirectUI_Menu"); };
     const WhenReady choose(
-        [&] { return open_popup() && open_popup() != below; },
         [&] {
-            const HostWindowRecord& menu = *open_popup();
-            constexpr int least_entry_height = 10;
-            for (const ElementHandle handle : menu.elements()) {
-                const UiElement& element = *find_element(handle);
-                if (element.element_height() >= least_entry_height && --entry == 0)
-                    return UserInput(menu.window()).click(element);
-            }
+            return IsWindowVisible(menu_window()) && !host_record_of(menu_window())->paint_lock();
+        },
+        [&] {
+            const OpenPopup menu(menu_window());
+            menu.user.click(menu.item(entry));
         });
     open();
 }

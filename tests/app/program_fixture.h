@@ -13,11 +13,11 @@
 
 namespace corvanta {
 
+inline constexpr int show_window_entry = 1;
+inline constexpr int exit_entry = 3;
+
 // Takes the quit message, if one is pending.
 bool quit_was_posted();
-
-// The menu, drop-down list or message box that is in front and ready for input, or null.
-HostWindowRecord* open_popup();
 
 class ProgramTest : public testing::Test {
 protected:
@@ -35,7 +35,7 @@ protected:
     void use_program_icon(UINT mouse_message) const;
     void use_minimised_icon(UINT mouse_message) const;
 
-    // Clicks the entry of the menu that `open` brings up. Entries count from 1, without separators.
+    // Clicks the entry, from 1, of the menu that `open` brings up.
     static void choose_from_menu(int entry, const std::function<void()>& open);
 
     ScratchFolder folder;
