@@ -5,6 +5,7 @@
 
 #include "platform/fatal.h"
 #include "platform/message_pump.h"
+#include "platform/resource.h"
 #include "platform/text.h"
 
 namespace corvanta {

@@ -17,9 +17,6 @@
 
 namespace corvanta {
 
-// The resource number of the program's icon, which every form carries.
-inline constexpr int program_icon_id = 129;
-
 enum class FormPosition { normal = 0, centred = 1, minimised = 2, maximised = 3 };
 
 enum class TrayEvent { left_click = 1, double_click = 2, right_click = 3 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/form_window.h"
+#include "platform/resource.h"
 #include "platform/text.h"
 #include "support/running_program.h"
 #include "support/test_window.h"

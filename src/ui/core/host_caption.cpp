@@ -35,10 +35,7 @@ void HostWindowRecord::create_caption_parts() {
     if (!caption_parts_) caption_parts_ = module_.make_caption_parts();
 
     if (caption & caption_icon) {
-        const ElementHandle icon =
-            caption_parts_->create_icon(window, icon_rect, window_icon(window, IconSize::little));
-        // So that a press on it drags the window.
-        if (UiElement* element = find_element(icon)) element->element_focusable(false);
+        caption_parts_->create_icon(window, icon_rect, window_icon(window, IconSize::little));
     }
     if (find_host(self) && (caption & caption_title)) {
         const ElementHandle title =

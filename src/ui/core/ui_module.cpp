@@ -14,7 +14,6 @@ namespace corvanta {
 namespace {
 
 constexpr const char* chinese_face = "宋体";
-constexpr int program_icon_id = 129;
 
 unsigned read_os_major_version() {
     OSVERSIONINFOW version{sizeof version};
