@@ -1,5 +1,10 @@
 #include "platform/message_pump.h"
 
+#include <optional>
+#include <utility>
+
+#include "platform/owned.h"
+
 namespace corvanta {
 namespace {
 
@@ -18,6 +23,17 @@ bool dispatch(const MSG& message) {
 
 void wait_for_message(DWORD milliseconds) {
     MsgWaitForMultipleObjectsEx(0, nullptr, milliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
+// A hook procedure is given nothing to find its owner by.
+thread_local std::optional<int> taken_exit_code;
+
+LRESULT CALLBACK note_taken_quit(int code, WPARAM removal, LPARAM address) {
+    if (code == HC_ACTION && (removal & PM_REMOVE)) {
+        const MSG& message = *reinterpret_cast<const MSG*>(address);
+        if (message.message == WM_QUIT) taken_exit_code = static_cast<int>(message.wParam);
+    }
+    return CallNextHookEx(nullptr, code, removal, address);
 }
 
 }  // namespace
@@ -54,6 +70,14 @@ bool process_messages_while_open(HWND window, const std::function<bool(const MSG
         }
     }
     return true;
+}
+
+void keeping_quit_message(const std::function<void()>& call) {
+    const Owned<HHOOK, UnhookWindowsHookEx> hook(
+        SetWindowsHookExW(WH_GETMESSAGE, note_taken_quit, nullptr, GetCurrentThreadId()));
+    call();
+    if (const auto exit_code = std::exchange(taken_exit_code, std::nullopt))
+        PostQuitMessage(*exit_code);
 }
 
 int run_message_loop() {

@@ -20,6 +20,10 @@ bool wait_processing_messages(DWORD milliseconds);
 // is dropped.
 bool process_messages_while_open(HWND window, const std::function<bool(const MSG&)>& swallow = {});
 
+// Runs a system call that has a message loop of its own, and posts again a quit message that this
+// loop has taken and dropped.
+void keeping_quit_message(const std::function<void()>& call);
+
 // The program's outermost loop; gives the exit code of the quit message.
 int run_message_loop();
 

@@ -1,0 +1,35 @@
+// Decoding a web reply and cutting texts out of it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace corvanta {
+
+// Bytes that are not UTF-8, and characters that code page 936 lacks, become "?". The text ends at
+// the first zero byte.
+std::string utf8_to_ansi(std::string_view bytes);
+
+// Turns every "#引号" into a double quote.
+std::string expand_quote_marks(std::string_view text);
+
+struct SearchOptions {
+    std::optional<int> start;  // a byte position, from 1
+    LetterCase letter_case = LetterCase::exact;
+};
+
+// Each gives the empty text when a marker is missing.
+
+// The separator must lie wholly before the start position.
+std::string text_after_last(std::string_view text, std::string_view separator,
+                            const SearchOptions& options = {});
+std::string text_before(std::string_view text, std::string_view marker,
+                        const SearchOptions& options = {});
+// In these markers "#引号" stands for a double quote.
+std::string text_between(std::string_view text, std::string_view start_marker,
+                         std::string_view end_marker, const SearchOptions& options = {});
+
+}  // namespace corvanta
