@@ -23,12 +23,6 @@ void paint_in_random_colour(HostWindowRecord& host) {
         {.background_image = "", .colour = std::random_device{}() & every_colour});
 }
 
-void clear_all_data(DataExchange& data) {
-    data.DataList.listview_clear();
-    clear_export_list(data);
-    data.DataList.element_redraw();
-}
-
 }  // namespace
 
 void select_all_box_clicked(Program& program) {
@@ -100,7 +94,7 @@ void on_action_chosen(Program& program, int entry) {
     switch (Action{entry}) {
     case Action::none: return;
     case Action::delete_by_data_number: return open_delete_window(program.data);
-    case Action::clear_lists: return clear_all_data(program.data);
+    case Action::clear_lists: return clear_record_lists(program.data);
     }
 }
 

@@ -87,7 +87,8 @@ void fill_menus(Program& program) {
     items.menu_add_item("设置数据号", {.routine = [&] { edit_item_data_number(program.data); }});
     items.menu_add_item("设置保存内容",
                         {.routine = [&] { open_save_content_settings(program.data); }});
-    items.menu_add_item("停止删除");
+    items.menu_add_item("停止删除",
+                        {.routine = [&] { stop_and_clear_collection(program.collection); }});
 
     PopupMenu& tray = program.TrayMenu;
     tray.menu_set_hover_colour(menu_hover_colour);
@@ -226,9 +227,11 @@ void create_export_boxes(Program& program, HWND window) {
 
 void create_buttons(Program& program, HWND window) {
     const ButtonOptions look{.text_colour = grey_text};
-    program.collection.StartButton.text_button_create(window, {927, 412, 80, 23}, "开 始", look);
+    program.collection.StartButton.text_button_create(window, {927, 412, 80, 23},
+                                                      start_button_idle_text, look);
     program.ImportButton.text_button_create(window, {748, 412, 60, 23}, "导 入", look);
     program.ExportButton.text_button_create(window, {829, 412, 60, 23}, "导 出", look);
+    on_click(program.collection.StartButton, [&] { run_collection(program.collection); });
     on_click(program.ImportButton, [&] { guard_import(program.data); });
     on_click(program.ExportButton, [&] { export_if_not_empty(program.data); });
 }

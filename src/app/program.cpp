@@ -39,6 +39,7 @@ Program::Program(const Path& folder)
       data(ui_module, folder),
       download_monitor(library_download_engine(folder), data.ItemList, MainWindow) {
     data.show_modal_notice = [this](std::string_view text) { notice.show(text, {.modal = true}); };
+    collection.show_notice = [this](std::string_view text) { notice.show(text); };
     start_gdiplus();
     ui_module.ui_module_startup();
     second_module.ui_module_startup();

@@ -9,13 +9,13 @@
 #include "app/download/download_monitor.h"
 #include "app/exit_confirm_window.h"
 #include "app/notice_window.h"
+#include "collect/collection.h"
 #include "data/data_exchange.h"
 #include "platform/form_window.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/image_list.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/popup_menu.h"
-#include "ui/controls/progress_bar.h"
 #include "ui/controls/tray_icon.h"
 #include "ui/second/second_module.h"
 #include "ui/second/slide_button.h"
@@ -48,15 +48,7 @@ struct Program {
 
     // Each holds the elements of the main window that it works with.
     DataExchange data;
-    struct {
-        CheckBox AutoUpdateBox, SelectAllBox;
-        ComboBox MainBusinessChoice, ConceptsChoice, MainCostChoice, EpsForecastChoice,
-            EarningsPreviewChoice, ProfitGapChoice;
-        ProgressBar CollectProgress;
-        TextLabel DoneCountLabel, PercentLabel, CheckedCountLabel;
-        TextButton StartButton;
-        bool stop_requested = false;
-    } collection;
+    Collection collection{data};
 
     CheckBox InvertSelectionBox;
     std::array<PictureBox, 10> MainSeparators;

@@ -26,6 +26,12 @@ void clear_export_list(DataExchange& data) {
     data.worker.show_record_count();
 }
 
+void clear_record_lists(DataExchange& data) {
+    data.DataList.listview_clear();
+    clear_export_list(data);
+    data.DataList.element_redraw();
+}
+
 void fill_export_list(DataExchange& data) {
     StagingList& list = data.worker.ExportList;
     const int rows = data.DataList.listview_row_count();

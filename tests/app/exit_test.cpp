@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "app/program_fixture.h"
 #include "platform/message_pump.h"
 #include "support/open_popup.h"
+#include "support/program_fixture.h"
 #include "support/tray_probe.h"
 #include "ui/core/mask_overlay.h"
 

@@ -1,11 +1,11 @@
 #include "app/main_events.h"
-#include "app/program_fixture.h"
 #include "data/item_list.h"
 #include "data/record_lists.h"
 #include "platform/message_pump.h"
 #include "platform/text.h"
 #include "support/message_box_reader.h"
 #include "support/open_popup.h"
+#include "support/program_fixture.h"
 #include "support/tray_probe.h"
 #include "ui/controls/caption_button.h"
 

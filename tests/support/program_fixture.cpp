@@ -1,4 +1,4 @@
-#include "app/program_fixture.h"
+#include "support/program_fixture.h"
 
 #include "platform/message_pump.h"
 #include "support/open_popup.h"

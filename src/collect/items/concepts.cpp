@@ -1,0 +1,33 @@
+#include "collect/items/concepts.h"
+
+#include "collect/record_text.h"
+#include "collect/sources.h"
+#include "net/regex_matcher.h"
+
+namespace corvanta {
+
+std::string concepts_page_text(std::string_view page) {
+    RegexMatcher matcher;
+    matcher.regex_execute(R"re(tag="(.*?)">(.*?)</a></li>)re", page);
+    std::string names;
+    for (int match = 1, count = matcher.regex_match_count(); match <= count; ++match)
+        names += matcher.regex_submatch_text(match, 1) + ",";
+    return names;
+}
+
+DataRecord concepts_record(const JsonDocument& stock, std::string_view data_number) {
+    const std::string code = stock.json_get_text("SECURITYCODE");
+    return {search_market_digit(code), code, std::string(data_number), "",
+            replace_multi(stock.json_get_text("BK"), {{" ", ","}})};
+}
+
+Result<> collect_concepts_profile(RecordFeed& feed) {
+    return collect_from_company_pages(feed, "concept.html", concepts_page_text);
+}
+
+Result<> collect_concepts_search(RecordFeed& feed) {
+    return collect_from_stock_search(
+        feed, [&](const JsonDocument& stock) { return concepts_record(stock, feed.data_number); });
+}
+
+}  // namespace corvanta

@@ -1,0 +1,44 @@
+#include "collect/items/earnings_preview.h"
+
+#include "collect/record_text.h"
+#include "collect/sources.h"
+#include "platform/number.h"
+
+namespace corvanta {
+namespace {
+
+constexpr std::size_t digits_of_yi = 9;
+constexpr std::size_t digits_of_wan = 5;
+
+}  // namespace
+
+std::string amount_text(std::string_view amount) {
+    const std::string whole =
+        replace_multi(amount.substr(0, amount.find('.')), {{"-", ""}}, {.count = 1});
+    const std::optional<double> value = leading_number(amount);
+    if (!value || whole.size() < digits_of_wan) return std::string(amount);
+    if (whole.size() < digits_of_yi) return rounded_text(*value / 1e4, 0) + "万";
+    return number_to_text(round_number(*value / 1e6) / 100) + "亿";
+}
+
+DataRecord earnings_preview_record(const JsonDocument& preview, const FieldChoice& fields,
+                                   std::string_view data_number) {
+    const auto text = [&](std::string_view member) { return preview.json_get_text(member); };
+    const std::initializer_list<std::string> parts = {
+        amount_text(text("forecastl")) + "～" + amount_text(text("forecastt")),
+        text("increasel") + "～" + text("increaset") + "%",
+        amount_text(text("yearearlier")),
+        text("forecasttype"),
+    };
+    const std::string code = text("scode");
+    return {market_digit(code), code, std::string(data_number), compact_date(text("ndate")),
+            join_chosen(fields, parts)};
+}
+
+Result<> collect_earnings_preview(RecordFeed& feed) {
+    return collect_list(feed, fetch_earnings_previews(feed), [&](const JsonDocument& preview) {
+        return earnings_preview_record(preview, feed.fields(), feed.data_number);
+    });
+}
+
+}  // namespace corvanta

@@ -1,0 +1,18 @@
+// 业绩预告: the previews for one report date, each as its notice date and one text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "collect/record_feed.h"
+
+namespace corvanta {
+
+// In 亿 from nine digits before the point, in 万 from five, and else as it is.
+std::string amount_text(std::string_view amount);
+DataRecord earnings_preview_record(const JsonDocument& preview, const FieldChoice& fields,
+                                   std::string_view data_number);
+
+Result<> collect_earnings_preview(RecordFeed& feed);
+
+}  // namespace corvanta

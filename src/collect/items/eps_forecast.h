@@ -1,0 +1,19 @@
+// 盈利预测: the earnings per share that analysts expect, in one pass for each of three years.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "collect/record_feed.h"
+
+namespace corvanta {
+
+// The number is the data number.
+enum class ForecastYear { this_year = 233, next_year = 234, after_next = 235 };
+
+DataRecord eps_forecast_record(const JsonDocument& stock, ForecastYear year);
+
+// Goes on to the other two years.
+Result<> collect_eps_this_year(RecordFeed& feed);
+
+}  // namespace corvanta

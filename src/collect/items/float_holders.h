@@ -1,0 +1,31 @@
+// 流通股东: four stages of two passes each, which all ask the shareholder research about every
+// stock.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "collect/record_feed.h"
+
+namespace corvanta {
+
+using StockRecords = std::vector<DataRecord>;
+
+// What each pass takes from the research on one stock, in the order of their data numbers.
+StockRecords float_holder_records(const JsonDocument& research, const std::string& code);
+StockRecords holder_change_records(const JsonDocument& research, const std::string& code);
+StockRecords unlock_date_records(const JsonDocument& research, const std::string& code);
+StockRecords unlock_ratio_records(const JsonDocument& research, const std::string& code);
+StockRecords institution_holding_records(const JsonDocument& research, const std::string& code);
+StockRecords institution_ratio_records(const JsonDocument& research, const std::string& code);
+StockRecords holder_count_records(const JsonDocument& research, const std::string& code);
+StockRecords holder_concentration_records(const JsonDocument& research, const std::string& code);
+
+// Each runs both passes of its stage.
+Result<> collect_float_holders(RecordFeed& feed);
+Result<> collect_unlock_dates(RecordFeed& feed);
+Result<> collect_institution_holdings(RecordFeed& feed);
+Result<> collect_holder_counts(RecordFeed& feed);
+
+}  // namespace corvanta

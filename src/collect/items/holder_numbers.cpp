@@ -1,0 +1,68 @@
+#include "collect/items/holder_numbers.h"
+
+#include "collect/record_text.h"
+#include "collect/sources.h"
+#include "platform/number.h"
+
+namespace corvanta {
+namespace {
+
+constexpr int list_page_size = 50;
+constexpr double wan = 1e4;
+constexpr double yi = 1e8;
+
+Result<RecordPage> fetch_page(RecordFeed& feed, int page_number, int page_size) {
+    const std::string target =
+        "/DataCenter_V3/gdhs/GetList.ashx?reportdate=&market=&changerate==&range==&pagesize=" +
+        std::to_string(page_size) + "&page=" + std::to_string(page_number) +
+        "&sortRule=1&sortType=SecurityCode";
+    const Result<JsonDocument> reply =
+        feed.fetch_json(Service::holder_count, target, JsonType::object);
+    if (!reply) return reply.failure();
+    // A last page that passed for an empty one would cost its stocks their lines.
+    if (reply->json_type("data") != JsonType::array && reply->json_get_text("pages") != "0")
+        return foreign_reply(Service::holder_count);
+    return RecordPage{.reply = *reply, .array_path = "data"};
+}
+
+Result<int> fetch_page_count(RecordFeed& feed) {
+    const Result<RecordPage> page = fetch_page(feed, 1, list_page_size);
+    if (!page) return page.failure();
+    return read_count(page->reply.json_get_text("pages"), Service::holder_count);
+}
+
+}  // namespace
+
+DataRecord holder_numbers_record(const JsonDocument& stock, const FieldChoice& fields,
+                                 std::string_view data_number) {
+    const auto text = [&](std::string_view member) { return stock.json_get_text(member); };
+    const auto in_units = [&](std::string_view member, double unit) {
+        return number_to_text(round_number(figure(stock, member) / (unit / 100)) / 100);
+    };
+    const std::initializer_list<std::string> parts = {
+        text("HolderNum"),
+        text("PreviousHolderNum"),
+        text("HolderNumChange"),
+        rounded_text(figure(stock, "HolderNumChangeRate"), 2),
+        text("RangeChangeRate"),
+        compact_date(text("EndDate")),
+        compact_date(text("PreviousEndDate")),
+        in_units("HolderAvgCapitalisation", wan),
+        in_units("HolderAvgStockQuantity", wan),
+        in_units("TotalCapitalisation", yi),
+        in_units("CapitalStock", yi),
+    };
+    const std::string code = text("SecurityCode");
+    return {search_market_digit(code), code, std::string(data_number),
+            compact_date(text("NoticeDate")), join_chosen(fields, parts)};
+}
+
+Result<> collect_holder_numbers(RecordFeed& feed) {
+    const Result<RecordPage> list = fetch_whole_list(fetch_page_count(feed), list_page_size,
+                                                     std::bind_front(fetch_page, std::ref(feed)));
+    return collect_list(feed, list, [&](const JsonDocument& stock) {
+        return holder_numbers_record(stock, feed.fields(), feed.data_number);
+    });
+}
+
+}  // namespace corvanta

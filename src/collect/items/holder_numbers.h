@@ -1,0 +1,16 @@
+// 股东户数: how many holders each stock has and what they hold, as a notice date and one text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "collect/record_feed.h"
+
+namespace corvanta {
+
+DataRecord holder_numbers_record(const JsonDocument& stock, const FieldChoice& fields,
+                                 std::string_view data_number);
+
+Result<> collect_holder_numbers(RecordFeed& feed);
+
+}  // namespace corvanta

@@ -1,0 +1,17 @@
+// 主营业务: what each company does, from its profile page or from the stock search.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "collect/record_feed.h"
+
+namespace corvanta {
+
+std::string main_business_page_text(std::string_view page);
+DataRecord main_business_record(const JsonDocument& stock, std::string_view data_number);
+
+Result<> collect_main_business_pages(RecordFeed& feed);
+Result<> collect_main_business(RecordFeed& feed);
+
+}  // namespace corvanta

@@ -1,0 +1,16 @@
+// 主控成本: each stock's score, institutional share and main-force costs, as one text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "collect/record_feed.h"
+
+namespace corvanta {
+
+DataRecord main_cost_record(const JsonDocument& stock, const FieldChoice& fields,
+                            std::string_view data_number);
+
+Result<> collect_main_cost(RecordFeed& feed);
+
+}  // namespace corvanta

@@ -1,0 +1,38 @@
+#include "collect/items/profit_gap.h"
+
+#include "collect/record_text.h"
+#include "collect/sources.h"
+#include "net/text_helpers.h"
+#include "platform/date.h"
+#include "platform/number.h"
+
+namespace corvanta {
+namespace {
+
+constexpr int saturday = 6;
+constexpr int next_monday = 8;
+
+std::string trading_day(std::string_view timestamp) {
+    const std::optional<Date> date = read_date(text_before(timestamp, "T"));
+    if (!date || iso_weekday(*date) < saturday) return compact_date(timestamp);
+    return date_to_digits(add_days(*date, next_monday - iso_weekday(*date)));
+}
+
+// A bound without a number ranks below every number.
+std::string greater_bound(const std::string& lower, const std::string& upper) {
+    return leading_number(lower) > leading_number(upper) ? lower : upper;
+}
+
+}  // namespace
+
+DataRecord profit_gap_record(const JsonDocument& preview) {
+    const std::string code = preview.json_get_text("scode");
+    return {market_digit(code), code, "", trading_day(preview.json_get_text("ndate")),
+            greater_bound(preview.json_get_text("increasel"), preview.json_get_text("increaset"))};
+}
+
+Result<> collect_profit_gap(RecordFeed& feed) {
+    return collect_list(feed, fetch_earnings_previews(feed), profit_gap_record);
+}
+
+}  // namespace corvanta

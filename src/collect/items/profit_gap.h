@@ -1,0 +1,16 @@
+// 利润断层: the first trading day of each earnings preview, and the greater bound of the change
+// that it predicts. The records have no data number and go only into the item file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "collect/record_feed.h"
+
+namespace corvanta {
+
+DataRecord profit_gap_record(const JsonDocument& preview);
+
+Result<> collect_profit_gap(RecordFeed& feed);
+
+}  // namespace corvanta

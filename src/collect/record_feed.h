@@ -1,0 +1,78 @@
+// What a collector works with while it gathers: its requests go out and its records come in here,
+// and the feed keeps the count, the progress display and the window alive.
+//
+// Once the user has stopped the item or the program is ending, every request fails and nothing more
+// is taken, so a collector just unwinds as it does after any failure.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "collect/collection.h"
+#include "collect/services.h"
+#include "data/extern_user.h"
+#include "net/json_document.h"
+
+namespace corvanta {
+
+class RecordFeed {
+public:
+    RecordFeed(Collection& state, const Services& web_services, std::string own_number);
+
+    Collection& collection;
+    const Services& services;
+    // Empty for a collector with fixed numbers, or with none.
+    const std::string data_number;
+
+    // The field boxes as they stand now.
+    FieldChoice fields() const { return collection.data.worker.field_choice(); }
+
+    // These pump messages, and answer false once the work is interrupted.
+    bool keep_going();
+    bool wait(DWORD milliseconds);
+    bool program_ending() const { return program_ending_; }
+    bool interrupted() const { return program_ending_ || collection.stop_requested; }
+
+    Result<std::string> fetch(Service service, std::string_view target);
+    // A UTF-8 reply whose whole value is of that type.
+    Result<JsonDocument> fetch_json(Service service, std::string_view target, JsonType type);
+
+    // Sets the count that fills the bar. The first call empties the record lists.
+    void expect(int total);
+    // Each counts as one, and answers as `keep_going`. A record whose code is not six digits is a
+    // failed stock.
+    bool add_record(const DataRecord& record);
+    bool add_stock(std::span<const DataRecord> records);
+    bool fail_stock(std::string_view code, const Failure& why);
+
+    int records_done() const { return records_done_; }
+    Result<> check_count(int expected) const;
+    int rows_added() const { return rows_added_; }
+    const StockCodes& failed_stocks() const { return failed_stocks_; }
+    const std::string& first_stock_failure() const { return first_stock_failure_; }
+
+    // Paints the list, the bar and the labels now; else that happens a few times a second.
+    void show_progress();
+
+private:
+    void count_one();
+
+    bool program_ending_ = false;
+    std::optional<int> total_;
+    int records_done_ = 0;
+    int rows_added_ = 0;
+    StockCodes failed_stocks_;
+    std::string first_stock_failure_;
+    ULONGLONG next_paint_ = 0;
+};
+
+// A stock's code may go into a URL and a line of a file only when this passes.
+Result<> check_stock_code(std::string_view code);
+Failure count_mismatch(int count, int total);
+
+// What the bar shows. It starts at 1, so that the user sees the work begin.
+int progress_percent(int done, int total);
+void show_counts(Collection& collection, int done, int total, int percent);
+
+}  // namespace corvanta

@@ -1,0 +1,45 @@
+// The seven web services: their addresses and tokens in sc.ini, and one request to one of them.
+//
+// A failure names the service by its key. It never holds a URL, which may hold a token.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/ini.h"
+
+namespace corvanta {
+
+enum class Service {
+    quote_list,
+    stock_search,
+    company_profile,
+    data_centre,
+    shareholder_research,
+    analyst_forecast,
+    holder_count,
+};
+
+class Services {
+public:
+    Services(const IniFile& settings, int timeout_seconds);
+
+    const std::string& quote_list_token() const { return quote_list_token_; }
+    const std::string& data_centre_token() const { return data_centre_token_; }
+
+    Result<> check_configured(Service service) const;
+    // The body of a reply with a 2xx status. The target is a path with its query.
+    Result<std::string> get(Service service, std::string_view target) const;
+
+private:
+    std::array<std::string, 7> addresses_;
+    std::string quote_list_token_;
+    std::string data_centre_token_;
+    int timeout_seconds_;
+};
+
+// For a body that is not of its service's kind.
+Failure foreign_reply(Service service);
+
+}  // namespace corvanta

@@ -1,0 +1,231 @@
+// Runs in which the services behave.
+#include "collect/collection_fixture.h"
+#include "data/item_list.h"
+#include "data/record_lists.h"
+
+namespace corvanta {
+namespace {
+
+TEST_F(CollectionTest, AnItemShowsItsWorkAndReplacesOnlyItsOwnLines) {
+    open(7);
+    at_request(WebService::data_centre, 1, [&] {
+        EXPECT_EQ(status(Item::main_cost), "下载中");
+        EXPECT_FALSE(collection().MainCostChoice.element_visible());
+        EXPECT_EQ(collection().StartButton.text_button_text(), "运 行");
+    });
+    EXPECT_EQ(collect({Item::main_cost}), "");
+    save_screenshot(program->MainHost, L"collected");
+
+    EXPECT_EQ(notices, Texts{"主控成本数据更新完毕"});
+    EXPECT_EQ(labels(), "[7/7]已完成：100%");
+    EXPECT_EQ(status(Item::main_cost), "");
+    EXPECT_TRUE(collection().MainCostChoice.element_visible());
+    EXPECT_EQ(collection().MainCostChoice.combo_current_index(), 1);
+    EXPECT_EQ(collection().StartButton.text_button_text(), "开 始");
+    EXPECT_EQ(checked_items(), "00000000");
+    EXPECT_EQ(ages(3), "nnnnnnn");
+    EXPECT_EQ(ages(99), "ooooooo");
+    EXPECT_TRUE(extern_text().ends_with(folder.read(L"主控成本.txt")));
+}
+
+TEST_F(CollectionTest, TheBoxTheSettingsAndTheRowCountDecideWhatIsWritten) {
+    open();
+    replace_in_settings("数据号=真", "数据号=假");
+    EXPECT_EQ(collect({Item::main_cost}), "");
+    user().click(collection().AutoUpdateBox);
+    EXPECT_EQ(collect({Item::eps_forecast}), "");
+    EXPECT_EQ(folder.read(L"主控成本.txt") + folder.read(L"盈利预测.txt"), "(missing)(missing)");
+
+    // A source box on its formula entry runs nothing, but its row counts.
+    EXPECT_EQ(collect({Item::concepts, Item::main_cost}), "");
+    EXPECT_EQ(split_text(folder.read(L"主控成本.txt"), crlf).size(), 3u);
+    EXPECT_EQ(checked_items(), "01000000");
+    EXPECT_EQ(extern_text(), old_text);
+}
+
+TEST_F(CollectionTest, TheShareholderStagesChainOnlyWithSelectAll) {
+    open();
+    const ComboBox& stages = program->data.FloatHoldersChoice;
+    EXPECT_EQ(collect({Item::float_holders}), "");
+    EXPECT_EQ(labels(), "[6/6]已完成：100%");
+    EXPECT_EQ(stages.combo_current_index(), 2);
+    EXPECT_EQ(ages(201) + ages(220) + ages(221), "nnnnnnooo");
+
+    notices.clear();
+    user().click(collection().SelectAllBox);
+    EXPECT_EQ(collect({Item::float_holders}), "");
+    EXPECT_EQ(notices, (Texts{"流通股东数据更新完毕", "限售解禁数据更新完毕",
+                              "机构持股数据更新完毕", "股东人数数据更新完毕"}));
+    EXPECT_EQ(stages.combo_current_index(), 1);
+    EXPECT_EQ(checked_items(), "00000000");
+    for (int number = 201; number <= 232; ++number)
+        EXPECT_EQ(ages(number), "nnn") << number;
+    EXPECT_EQ(market->rejected(), Texts{});
+}
+
+TEST_F(CollectionTest, LinesCarryBothTheTextAndTheValueOfTheirRecord) {
+    open();
+    const std::array<int, 3> runs[] = {{1, 2, 1}, {2, 2, 2}, {4, 0, 201}, {6, 0, 233}};
+    for (const auto& [row, entry, number] : runs) {
+        EXPECT_EQ(collect(Item{row}, entry), "");
+        const DataRecord first = data_record_at(program->data, 1);
+        EXPECT_NE(first.date, "");
+        EXPECT_EQ(extern_lines(number).at(0),
+                  (Texts{first.market, code(0), std::to_string(number), first.date, first.text}));
+    }
+}
+
+TEST_F(CollectionTest, PagingEndsAtTheTotal) {
+    open(120);
+    EXPECT_EQ(collect({Item::eps_forecast}), "");
+    EXPECT_EQ(labels(), "[360/360]已完成：100%");
+    EXPECT_EQ(market->targets(WebService::analyst_forecast).size(), 9u);
+
+    EXPECT_EQ(collect(Item::main_business, 3), "");
+    EXPECT_EQ(market->targets(WebService::stock_search).size(), 3u);
+
+    EXPECT_EQ(collect({Item::profit_gap, Item::earnings_preview, Item::holder_numbers}), "");
+    EXPECT_EQ(status(Item::holder_numbers), "已完成");
+    EXPECT_EQ(split_text(folder.read(L"利润断层.txt"), crlf).size(), 120u);
+    // Among them are codes of neither exchange.
+    for (const int number : {1, 7, 8, 233, 235})
+        EXPECT_EQ(ages(number), std::string(120, 'n')) << number;
+    EXPECT_EQ(market->rejected(), Texts{});
+}
+
+TEST_F(CollectionTest, AServiceWithoutRecordsChangesNothing) {
+    std::vector<MadeUpStock> stocks = made_up_market(2);
+    for (MadeUpStock& stock : stocks)
+        stock.forecast = stock.holder_count = "";
+    open(stocks, {.pages_when_empty = 0});
+    collection().EarningsPreviewChoice.combo_current_index(1);
+
+    const std::string message =
+        collect({Item::eps_forecast, Item::earnings_preview, Item::holder_numbers});
+    EXPECT_TRUE(says(message, "盈利预测：服务没有记录"));
+    EXPECT_EQ(notices, (Texts{"没有相关业绩预告数据", "没有相关股东户数数据"}));
+    EXPECT_TRUE(says(market->targets(WebService::data_centre).at(0), "^2020年12月31日^"));
+    EXPECT_TRUE(collection().EarningsPreviewChoice.element_visible());
+    EXPECT_EQ(folder.read(L"业绩预告.txt"), "(missing)");
+    EXPECT_EQ(extern_text(), old_text);
+}
+
+TEST_F(CollectionTest, SettingsAreReadAtEachRunAndTokensAreNeverShown) {
+    open(made_up_market(2),
+         {.quote_list_token = "first-secret", .data_centre_token = "second-secret"});
+    replace_in_settings(";quote_list_token=", "quote_list_token=first-secret");
+    replace_in_settings("data_centre=", "elsewhere=");
+    EXPECT_TRUE(says(collect({Item::main_cost}), "没有设置 data_centre"));
+    EXPECT_EQ(market->request_count(), 0u);
+
+    replace_in_settings("elsewhere=", "data_centre=");
+    replace_in_settings(";data_centre_token=", "data_centre_token=wrong-secret");
+    const std::string message = collect({Item::main_cost});
+    EXPECT_TRUE(says(message, "data_centre 返回状态 404"));
+    EXPECT_FALSE(says(message, "secret"));
+
+    replace_in_settings("wrong-secret", "second-secret");
+    EXPECT_EQ(collect({Item::main_cost}), "");
+}
+
+TEST_F(CollectionTest, ADataNumberNeedsNoBlanksButMustBeDigits) {
+    open();
+    ListView& items = program->data.ItemList;
+    items.listview_set_cell_text(3, item_number_column, "[ 3x ]");
+    EXPECT_TRUE(says(collect({Item::main_cost}), "数据号缺失或不是数字"));
+    EXPECT_EQ(market->request_count(), 0u);
+
+    items.listview_set_cell_text(3, item_number_column, "[301]");
+    EXPECT_EQ(collect({Item::main_cost}), "");
+    EXPECT_EQ(ages(301) + ages(3), "nnnooo");
+}
+
+TEST_F(CollectionTest, AnUpdateThatCannotBeMadeChangesNothingAndSaysWhy) {
+    open();
+    const std::string stale = "0|000001|3|stale\r\n";
+    folder.write(L"主控成本.txt", stale);
+    for (const wchar_t* name : {L"主控成本.txt", L"extern_user.txt"}) {
+        const auto lock = folder.lock(name, FILE_SHARE_READ);
+        EXPECT_TRUE(says(collect({Item::main_cost}), "无法写入 " + utf16_to_text(name)));
+    }
+    replace_in_settings("股票代码=真", "股票代码=假");
+    EXPECT_TRUE(says(collect({Item::main_cost}), "extern_user.txt 未改动"));
+    EXPECT_EQ(extern_text(), old_text);
+}
+
+TEST_F(CollectionTest, StopEndsTheRunningItemAndTheRunGoesOn) {
+    open();
+    // Before the first row, and in the middle of the second pass.
+    for (const auto& [service, request] :
+         {std::pair{WebService::quote_list, 1}, {WebService::shareholder_research, 5}}) {
+        const std::size_t before = market->targets(service).size();
+        at_request(service, request, [&] { choose_stop(); });
+        EXPECT_EQ(collect({Item::float_holders}), "");
+        EXPECT_EQ(market->targets(service).size(), before + request);
+        EXPECT_EQ(status(Item::float_holders), "已删除");
+        EXPECT_EQ(labels(), "[0/0]已完成：0%");
+        EXPECT_EQ(rows(), 0);
+        EXPECT_EQ(checked_items(), "00000000");
+        EXPECT_EQ(collection().StartButton.text_button_text(), "开 始");
+    }
+    EXPECT_EQ(notices, Texts{});
+    EXPECT_EQ(extern_text(), old_text);
+
+    collection().ConceptsChoice.combo_current_index(3);
+    at_request(WebService::stock_search, 2, [&] { choose_stop(); });
+    EXPECT_EQ(collect({Item::concepts, Item::main_cost}), "");
+    EXPECT_TRUE(collection().ConceptsChoice.element_visible());
+    EXPECT_EQ(ages(2) + ages(3), "ooonnn");
+
+    choose_stop();
+    EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(CollectionTest, ListsEmptiedByTheUserNeverLeadToAnUpdate) {
+    open();
+    user().click(collection().SelectAllBox);
+    after_notice([&] { choose_stop(); });
+    EXPECT_EQ(collect({Item::float_holders}), "");
+    EXPECT_EQ(status(Item::float_holders), "已删除");
+    EXPECT_EQ(notices.size(), 1u);
+
+    after_notice([&] { clear_record_lists(program->data); });
+    EXPECT_TRUE(says(collect({Item::main_cost}), "清空"));
+    at_request(WebService::shareholder_research, 3, [&] { clear_record_lists(program->data); });
+    EXPECT_TRUE(says(collect({Item::float_holders}), "清空"));
+    EXPECT_EQ(extern_text(), old_text);
+}
+
+TEST_F(CollectionTest, WhatTheUserDoesDuringARunDoesNotDisturbIt) {
+    open();
+    at_request(WebService::shareholder_research, 3, [&] {
+        user().click(collection().StartButton);
+        user().click(program->ImportButton);
+        program->data.ExportColumnSpec.edit_box_text("编号|股票代码|数据号");
+    });
+    EXPECT_EQ(collect({Item::float_holders}), "");
+    EXPECT_EQ(market->targets(WebService::shareholder_research).size(), 6u);
+    EXPECT_EQ(rows(), 60);
+    EXPECT_EQ(extern_lines(201).at(0).size(), 5u);
+}
+
+TEST_F(CollectionTest, EndingTheProgramChangesNoFileAndShowsNothing) {
+    open();
+    market->misbehave(WebService::stock_search, Misbehaviour::server_error);
+    collection().ConceptsChoice.combo_current_index(3);
+    const auto expect_quiet_end = [&] {
+        EXPECT_EQ(collect({Item::concepts, Item::float_holders, Item::eps_forecast}), "");
+        EXPECT_TRUE(quit_was_posted());
+        EXPECT_EQ(market->targets(WebService::analyst_forecast), Texts{});
+        EXPECT_EQ(folder.read(L"流通股东(指标).txt"), "(missing)");
+        EXPECT_EQ(extern_text(), old_text);
+    };
+    at_request(WebService::shareholder_research, 2, [] { PostQuitMessage(0); });
+    expect_quiet_end();
+    EXPECT_EQ(market->targets(WebService::shareholder_research).size(), 2u);
+    after_notice([] { PostQuitMessage(0); });
+    expect_quiet_end();
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,176 @@
+// Runs in which a service fails.
+#include "collect/collection_fixture.h"
+#include "collect/collector.h"
+
+namespace corvanta {
+namespace {
+
+StandInMarket::Tamperer replacing(std::string wanted, std::string replacement) {
+    return [=](HttpReply& reply) { reply.body = replace_text(reply.body, wanted, replacement); };
+}
+
+class CollectionFailureTest : public CollectionTest {
+protected:
+    void expect_failure(Item item, int entry, std::string_view why) {
+        const std::string message = collect(item, entry);
+        EXPECT_TRUE(says(message, std::string(item_info(item).name) + "采集失败"));
+        EXPECT_TRUE(says(message, why));
+        EXPECT_EQ(notices, Texts{});
+        EXPECT_EQ(status(item), "");
+        EXPECT_TRUE(program->data.ItemList.listview_row_checked(item_row(item)));
+        const ComboBox* box = source_box(collection(), item);
+        EXPECT_TRUE(!box || box->element_visible());
+        EXPECT_EQ(collection().StartButton.text_button_text(), "开 始");
+        EXPECT_EQ(folder.names(),
+                  (std::vector<std::wstring>{L"extern_user.txt", L"sc.ini", L"数据号.txt"}));
+        EXPECT_EQ(extern_text(), old_text);
+        market->behave();
+    }
+};
+
+TEST_F(CollectionFailureTest, AFailedTotalListOrPageFailsTheItem) {
+    open();
+    struct Source {
+        Item item;
+        int entry;
+        WebService service;
+        int requests;
+    };
+    const Source sources[] = {
+        {Item::main_business, 2, WebService::quote_list, 2},
+        {Item::concepts, 3, WebService::stock_search, 2},
+        {Item::main_cost, any_entry, WebService::data_centre, 1},
+        {Item::float_holders, any_entry, WebService::data_centre, 2},
+        {Item::profit_gap, any_entry, WebService::data_centre, 3},
+        {Item::eps_forecast, any_entry, WebService::analyst_forecast, 3},
+        {Item::holder_numbers, any_entry, WebService::holder_count, 3},
+    };
+    for (const auto& [item, entry, service, requests] : sources) {
+        for (int sound = 0; sound < requests; ++sound) {
+            SCOPED_TRACE(testing::Message() << "row " << item_row(item) << ", request " << sound);
+            market->misbehave(service, Misbehaviour::html_page, {.after = sound, .times = 1});
+            expect_failure(item, entry, "原有数据未改动");
+        }
+    }
+}
+
+TEST_F(CollectionFailureTest, EveryKindOfFailedRequestIsNamed) {
+    open();
+    collection().timing.request_timeout_seconds = 2;
+    const std::pair<Misbehaviour, const char*> cases[] = {
+        {Misbehaviour::refuse, "没有完整应答"},
+        {Misbehaviour::reset, "没有完整应答"},
+        {Misbehaviour::hang, "没有完整应答"},
+        {Misbehaviour::cut_body, "没有完整应答"},
+        {Misbehaviour::server_error, "返回状态 500"},
+        {Misbehaviour::cut_text, "返回的内容无法识别"},
+    };
+    for (const auto& [how, why] : cases) {
+        SCOPED_TRACE(static_cast<int>(how));
+        market->misbehave(WebService::analyst_forecast, how);
+        expect_failure(Item::eps_forecast, any_entry, std::string("analyst_forecast ") + why);
+    }
+}
+
+TEST_F(CollectionFailureTest, TheRunGoesOnAndOneMessageNamesEachFailedItem) {
+    open();
+    market->misbehave(WebService::quote_list, Misbehaviour::server_error);
+    const Texts message =
+        split_text(collect({Item::main_cost, Item::float_holders, Item::holder_numbers}), crlf);
+    ASSERT_EQ(message.size(), 2u);
+    EXPECT_TRUE(says(message[0], "主控成本采集失败"));
+    EXPECT_TRUE(says(message[1], "流通股东采集失败"));
+    EXPECT_EQ(checked_items(), "00110000");
+    EXPECT_EQ(ages(3) + ages(8), "ooonnn");
+}
+
+// The last page holds one record, so that a repeat of it would just make up the total.
+TEST_F(CollectionFailureTest, ACountThatMissesTheTotalFailsTheItem) {
+    open(101);
+    const std::tuple<Item, int, WebService> sources[] = {
+        {Item::concepts, 2, WebService::quote_list},
+        {Item::main_business, 3, WebService::stock_search},
+        {Item::main_cost, any_entry, WebService::quote_list},
+        {Item::float_holders, any_entry, WebService::quote_list},
+        {Item::eps_forecast, any_entry, WebService::analyst_forecast},
+        {Item::earnings_preview, any_entry, WebService::data_centre},
+        {Item::holder_numbers, any_entry, WebService::holder_count},
+    };
+    for (const auto& [item, entry, service] : sources) {
+        SCOPED_TRACE(item_row(item));
+        market->misbehave(service, Misbehaviour::total_too_high);
+        expect_failure(item, entry, "收到 101 条记录");
+    }
+}
+
+TEST_F(CollectionFailureTest, PagingEndsOnAnEmptyPage) {
+    open(made_up_market(3), {.repeat_last_page = false});
+    market->misbehave(WebService::stock_search, Misbehaviour::total_too_high);
+    expect_failure(Item::concepts, 3, "收到 3 条记录，与总数 4 不符");
+    EXPECT_EQ(market->targets(WebService::stock_search).size(), 3u);
+}
+
+TEST_F(CollectionFailureTest, ATotalThatIsNotDigitsNeverReachesAUrl) {
+    open();
+    market->tamper(WebService::quote_list, [](HttpReply& reply) { reply.body = "total:3&x=1}"; });
+    expect_failure(Item::main_cost, any_entry, "无法识别");
+    market->tamper(WebService::holder_count, replacing("\"pages\":1", "\"pages\":\"1&x=1\""));
+    expect_failure(Item::holder_numbers, any_entry, "无法识别");
+    EXPECT_EQ(market->request_count(), 2u);
+}
+
+TEST_F(CollectionFailureTest, AnItemFailsWhenNoStockCanBeHad) {
+    open();
+    market->misbehave(WebService::shareholder_research, Misbehaviour::html_page);
+    expect_failure(Item::float_holders, any_entry, "3 只股票未能获取");
+    market->misbehave(WebService::company_profile, Misbehaviour::server_error);
+    expect_failure(Item::concepts, 2, "3 只股票未能获取");
+    market->misbehave(WebService::company_profile, Misbehaviour::html_page);
+    expect_failure(Item::main_business, 2, "company_profile 返回的内容无法识别");
+}
+
+TEST_F(CollectionFailureTest, AStageFailsWhenItsPassesMeetDifferentStocks) {
+    open();
+    market->tamper(WebService::data_centre, replacing(code(0), "000999"), {.after = 1});
+    expect_failure(Item::float_holders, any_entry, "股票列表");
+}
+
+TEST_F(CollectionFailureTest, AFailedStockKeepsItsOldLinesWhicheverPassFailed) {
+    open();
+    const WebService research = WebService::shareholder_research;
+    market->misbehave(research, Misbehaviour::server_error, {.only = code(0), .times = 1});
+    market->misbehave(research, Misbehaviour::cut_text, {.only = code(1), .after = 1});
+    EXPECT_TRUE(says(collect({Item::float_holders}), "流通股东：2 只股票未能获取"));
+    EXPECT_EQ(labels(), "[6/6]已完成：100%");
+    EXPECT_EQ(ages(201) + ages(211) + ages(202), "oonoonn");
+    EXPECT_EQ(extern_lines(202).at(0).at(1), code(2));
+
+    market->misbehave(WebService::company_profile, Misbehaviour::reset, {.only = code(1)});
+    EXPECT_TRUE(says(collect(Item::main_business, 2), "1 只股票未能获取"));
+    EXPECT_EQ(ages(1), "onn");
+    EXPECT_FALSE(says(folder.read(L"主营业务.txt"), code(1)));
+}
+
+TEST_F(CollectionFailureTest, ACodeThatIsNotSixDigitsIsAFailedStock) {
+    std::vector<MadeUpStock> stocks = made_up_market(3);
+    stocks[0].code = "../a?b";
+    open(stocks);
+    const std::array<int, 3> runs[] = {{1, 2, 1}, {3, any_entry, 3}, {4, any_entry, 201}};
+    for (const auto& [row, entry, number] : runs) {
+        EXPECT_TRUE(says(collect(Item{row}, entry), "1 只股票未能获取，股票代码不是六位数字"));
+        EXPECT_EQ(ages(number), "onn");
+    }
+    EXPECT_EQ(market->targets(WebService::company_profile).size(), 2u);
+    EXPECT_EQ(market->targets(WebService::shareholder_research).size(), 4u);
+}
+
+TEST_F(CollectionFailureTest, AHolderListInCodePage936IsReadWhateverItsNames) {
+    std::vector<MadeUpStock> stocks = made_up_market(2);
+    stocks[0].name = "样例誠";  // ends in the byte of a backslash
+    open(stocks);
+    EXPECT_EQ(collect({Item::holder_numbers}), "");
+    EXPECT_EQ(ages(8), "nn");
+}
+
+}  // namespace
+}  // namespace corvanta

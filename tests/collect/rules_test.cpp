@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "collect/items/concepts.h"
+#include "collect/items/earnings_preview.h"
+#include "collect/items/eps_forecast.h"
+#include "collect/items/float_holders.h"
+#include "collect/items/holder_numbers.h"
+#include "collect/items/main_business.h"
+#include "collect/items/main_cost.h"
+#include "collect/items/profit_gap.h"
+#include "collect/record_text.h"
+#include "collect/sources.h"
+
+namespace corvanta {
+namespace {
+
+using Pair = std::array<std::string, 2>;
+using Triple = std::array<std::string, 3>;
+
+JsonDocument object(const std::string& members) {
+    JsonDocument document;
+    EXPECT_TRUE(document.json_parse("{" + members + "}")) << members;
+    return document;
+}
+
+std::string line(const DataRecord& record) {
+    return record.market + "|" + record.code + "|" + record.data_number + "|" + record.date + "|" +
+           record.text;
+}
+
+std::string lines(const StockRecords& records) {
+    std::string text;
+    for (const DataRecord& record : records)
+        text += line(record) + "\n";
+    return text;
+}
+
+TEST(Rules, MarketDigit) {
+    const Triple cases[] = {{"600000", "1", "1"}, {"900901", "1", "1"}, {"000001", "0", "0"},
+                            {"300502", "0", "0"}, {"200002", "0", ""},  {"830006", "", ""}};
+    for (const auto& [code, digit, search_digit] : cases) {
+        EXPECT_EQ(market_digit(code), digit) << code;
+        EXPECT_EQ(search_market_digit(code), search_digit) << code;
+    }
+}
+
+TEST(Rules, ProgressIsRaisedBelowTen) {
+    const std::array<int, 3> cases[] = {{1, 7, 14},    {2, 7, 29},    {7, 7, 100},   {1, 400, 1},
+                                        {36, 400, 10}, {38, 400, 10}, {40, 400, 10}, {0, 0, 0}};
+    for (const auto& [done, total, percent] : cases)
+        EXPECT_EQ(progress_percent(done, total), percent) << done << "/" << total;
+}
+
+TEST(Rules, QuoteListGivesOnlyWholeRecords) {
+    const auto record = [](const std::string& start, int commas) {
+        std::string text = "\"" + start;
+        for (int field = 0; field < commas; ++field)
+            text += ",1.5";
+        return text;
+    };
+    const std::string sound =
+        "([" + record("1,600000", 24) + "\"," + record("2,000001", 30) + "\",";
+    const std::vector<QuotedStock> both = {{"1", "600000"}, {"0", "000001"}};
+    EXPECT_EQ(read_quote_list(sound + "])"), both);
+    EXPECT_EQ(read_quote_list(sound + record("2,000002", 23) + "\"])"), both);
+    // Lazy groups would not get through this in a lifetime.
+    EXPECT_EQ(read_quote_list(sound + record("2,000002", 500)), both);
+}
+
+TEST(Rules, MainBusiness) {
+    const Pair cases[] = {
+        {R"("SECURITYCODE":"600001","MAINBUSIN":" 甲 乙")", "1|600001|7||甲 乙"},
+        {R"("SECURITYCODE":"000002","MAINBUSIN":"a\r\nb c\r\n\r\n\r\nd\r\ne")",
+         "0|000002|7||abcd\r\ne"},
+        {R"("SECURITYCODE":"830003")", "|830003|7||"},
+        {R"("SECURITYCODE":"300502","MAINBUSIN":"别的")",
+         "0|300502|7||专注于光通信领域传输和接入技术的高新技术企业,专业从事 光模块的研发及制造。"},
+    };
+    for (const auto& [members, expected] : cases)
+        EXPECT_EQ(line(main_business_record(object(members), "7")), expected);
+
+    const std::string five =
+        "<span>1</span><span class=x>-</span><span>2</span><span>3</span>"
+        "<SPAN>4</SPAN><span></span>";
+    EXPECT_EQ(main_business_page_text(five + "<span>造纸</span><span>7</span>"), "造纸");
+    EXPECT_EQ(main_business_page_text(five), "");
+}
+
+TEST(Rules, Concepts) {
+    EXPECT_EQ(line(concepts_record(object(R"("SECURITYCODE":"600001","BK":"甲 乙  丙")"), "2")),
+              "1|600001|2||甲,乙,,丙");
+    EXPECT_EQ(
+        concepts_page_text(R"(<li><a tag="融资融券">一</a></li><li><a tag="深股通">二</a></li>)"),
+        "融资融券,深股通,");
+    EXPECT_EQ(concepts_page_text("<html></html>"), "");
+}
+
+TEST(Rules, MainCost) {
+    const JsonDocument stock = object(R"("Code":"600000","TotalScore":85,"JGCYD":0.4567,
+        "JGCYDType":"高度控盘","ZLCB":12.3,"ZLCB20R":"11.456","ZLCB60R":"-")");
+    const std::pair<FieldChoice, std::string> cases[] = {
+        {{1, 2, 3, 4, 5, 6},
+         "行业内:85分,机构参与度为:45.67%, 属于[高度控盘],最近1日主力成本:12.30元,"
+         "最近20日成本11.46元,最近60日成本0.00元"},
+        {{4}, "最近1日主力成本:12.30元"},
+        {{3}, " 属于[高度控盘]"},
+        {{}, ""},
+    };
+    for (const auto& [fields, text] : cases)
+        EXPECT_EQ(line(main_cost_record(stock, fields, "3")), "1|600000|3||" + text);
+}
+
+TEST(Rules, TopHolders) {
+    const JsonDocument research = object(R"("sdltgd":[{"sdltgd":[
+        {"gdmc":"甲","cgs":"123,456,789","zj":"1,234,567","bdbl":"5.5%","zltgbcgbl":"6.77%"},
+        {"gdmc":"乙","cgs":"5,000","zj":"-20,000","bdbl":"-8%","zltgbcgbl":"--"},
+        {"gdmc":"丙","cgs":"--","zj":"新进"}, {"zj":"不变"}, {"zj":"0"}]}, {"sdltgd":[{}]}])");
+    EXPECT_EQ(lines(float_holder_records(research, "200001")),
+              "0|200001|201|甲|12345.68\n0|200001|202|乙|0.5\n0|200001|203|丙|0\n"
+              "0|200001|204||0\n0|200001|205||0\n");
+    EXPECT_EQ(lines(holder_change_records(research, "200001")),
+              "0|200001|211|增加 123.46万股 5.5%|6.77%\n0|200001|212|减少 -2万股 -8%|--\n"
+              "0|200001|213|新进|\n0|200001|214|不变|\n0|200001|215||\n");
+    EXPECT_EQ(lines(float_holder_records(object(""), "200001")), "");
+}
+
+TEST(Rules, HoldersBeyondTheTenthAreLeftOut) {
+    const JsonDocument twelve =
+        object(R"("sdltgd":[{"sdltgd":[{},{},{},{},{},{},{},{},{},{},{},{}]}])");
+    EXPECT_EQ(float_holder_records(twelve, "600000").back().data_number, "210");
+    EXPECT_EQ(holder_change_records(twelve, "600000").back().data_number, "220");
+}
+
+TEST(Rules, TwoRowStages) {
+    const JsonDocument full = object(R"(
+        "xsjj":[{"jjsj":"2021-01-15","jjsl":"35.78万","jjgzltgbbl":"1.2%","gplx":"首发"},{"jjsl":"9"}],
+        "zlcc":[{"ccgs":"1"},{},{},{},{},{},{},{"ccgs":"88","ccjs":"42","zltgbbl":"5%","zltgbl":"4%"}],
+        "gdrs":[{"gdrs":"3.21万","rjltg":"5432","gj":"12.80","cmjzd":"较集中"},{"gdrs":"9"}])");
+    const JsonDocument bare =
+        object(R"("xsjj":[{"jjsj":"2021-01-15","jjsl":""}],"zlcc":[{"ccgs":"1"}])");
+    const std::tuple<decltype(&unlock_date_records), const JsonDocument&, const char*, const char*>
+        cases[] = {
+            {unlock_date_records, full, "221|2021-01-15", "222|35.78万"},
+            {unlock_date_records, bare, "221|该公司暂无限售解禁", "222|"},
+            {unlock_ratio_records, full, "223|1.2%", "224|首发"},
+            {institution_holding_records, full, "225|88", "226|42"},
+            {institution_holding_records, bare, "225|", "226|"},
+            {institution_ratio_records, full, "227|5%", "228|4%"},
+            {holder_count_records, full, "229|3.21万", "230|5432"},
+            {holder_concentration_records, full, "231|12.80", "232|较集中"},
+        };
+    for (const auto& [rule, research, first, second] : cases) {
+        EXPECT_EQ(lines(rule(research, "600000")),
+                  std::string("1|600000|") + first + "|0.000\n1|600000|" + second + "|0.000\n");
+    }
+}
+
+TEST(Rules, EpsForecast) {
+    const JsonDocument stock = object(
+        R"("stockCode":"900001","thisYearEps":"1.23456","nextYearEps":2.00049,"afterYearEps":"")");
+    EXPECT_EQ(line(eps_forecast_record(stock, ForecastYear::this_year)),
+              "1|900001|233|1.2346|1.235");
+    EXPECT_EQ(line(eps_forecast_record(stock, ForecastYear::next_year)), "1|900001|234|2.0005|2");
+    EXPECT_EQ(line(eps_forecast_record(stock, ForecastYear::after_next)), "1|900001|235|0|0");
+}
+
+TEST(Rules, ProfitGapMovesOffWeekends) {
+    const Pair cases[] = {{"2020-04-17T00:00:00", "20200417"}, {"2020-04-18T00:00:00", "20200420"},
+                          {"2020-04-19T00:00:00", "20200420"}, {"2020-02-29T00:00:00", "20200302"},
+                          {"2020-02-30T00:00:00", "20200230"}, {"2020-04-18", ""}};
+    for (const auto& [notice, day] : cases) {
+        EXPECT_EQ(line(profit_gap_record(object(R"("scode":"000001","ndate":")" + notice + "\""))),
+                  "0|000001||" + day + "|");
+    }
+}
+
+TEST(Rules, ProfitGapTakesTheGreaterNumber) {
+    const Triple cases[] = {{"5", "20", "20"},  {"-20", "-10", "-10"}, {"100", "50.5", "100"},
+                            {"", "-30", "-30"}, {"-40", "-", "-40"},   {"35.0", "35", "35"}};
+    for (const auto& [lower, upper, greater] : cases) {
+        const JsonDocument preview =
+            object(R"("increasel":")" + lower + R"(","increaset":")" + upper + "\"");
+        EXPECT_EQ(profit_gap_record(preview).text, greater);
+    }
+}
+
+TEST(Rules, AmountsCountTheDigitsBeforeThePoint) {
+    const Pair cases[] = {{"123456789", "1.23亿"},
+                          {"250000000", "2.5亿"},
+                          {"56789000", "5679万"},
+                          {"-98765432.1", "-9877万"},
+                          {"98765", "10万"},
+                          {"12345.6789", "1万"},
+                          {"-1234.56789", "-1234.56789"},
+                          {"", ""},
+                          {"暂无数据", "暂无数据"}};
+    for (const auto& [amount, text] : cases)
+        EXPECT_EQ(amount_text(amount), text);
+}
+
+TEST(Rules, EarningsPreview) {
+    const JsonDocument preview = object(R"("scode":"300001","ndate":"2020-04-18T00:00:00",
+        "forecastl":"","forecastt":"250000000","increasel":"50","increaset":"80",
+        "yearearlier":-98765432.1,"forecasttype":"预增")");
+    const std::pair<FieldChoice, std::string> cases[] = {
+        {{1, 2, 3, 4}, "～2.5亿,50～80%,-9877万,预增"}, {{2, 4}, "50～80%,预增"}, {{}, ""}};
+    for (const auto& [fields, text] : cases)
+        EXPECT_EQ(line(earnings_preview_record(preview, fields, "7")),
+                  "0|300001|7|20200418|" + text);
+}
+
+TEST(Rules, HolderNumbers) {
+    const JsonDocument stock = object(R"("SecurityCode":"900901","NoticeDate":"2020-04-15T00:00:00",
+        "HolderNum":12345,"PreviousHolderNum":"12745","HolderNumChange":-400,
+        "HolderNumChangeRate":-3.14159,"RangeChangeRate":"8.50","EndDate":"2020-03-31T00:00:00",
+        "PreviousEndDate":"","HolderAvgCapitalisation":123456.78,"HolderAvgStockQuantity":"-",
+        "TotalCapitalisation":987654321000,"CapitalStock":2000000000)");
+    const std::pair<FieldChoice, std::string> cases[] = {
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         "12345,12745,-400,-3.14,8.50,20200331,,12.35,0,9876.54,20"},
+        {{1, 11}, "12345,20"},
+        {{7, 10}, ",9876.54"},
+    };
+    for (const auto& [fields, text] : cases)
+        EXPECT_EQ(line(holder_numbers_record(stock, fields, "8")), "1|900901|8|20200415|" + text);
+}
+
+}  // namespace
+}  // namespace corvanta
