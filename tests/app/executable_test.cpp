@@ -45,6 +45,12 @@ TEST(Executable, WorksInItsOwnFolderAndEndsWithCodeZero) {
     const RunningProgram program(folder);
     ASSERT_TRUE(pump_until([&] { return program.window() != nullptr; }));
 
+    // With no row checked, the start button only saves the item list.
+    EXPECT_TRUE(pump_until([&] {
+        UserInput(program.window()).click(967, 423);
+        return folder.read(L"数据号.txt") == "主营业务| 7 \r\n";
+    }));
+
     PostMessageW(program.window(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(pump_until([&] {
         if (const HWND question = program.window(L"提示信息")) UserInput(question).click(115, 137);
