@@ -54,13 +54,17 @@ void Report::require(std::string_view what, bool holds) {
     ++missed_;
 }
 
-double seconds_of(const std::function<void()>& work) {
-    LARGE_INTEGER frequency, start, end;
+double seconds_now() {
+    LARGE_INTEGER frequency, now;
     QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) / frequency.QuadPart;
+}
+
+double seconds_of(const std::function<void()>& work) {
+    const double start = seconds_now();
     work();
-    QueryPerformanceCounter(&end);
-    return static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart;
+    return seconds_now() - start;
 }
 
 double best_of(int runs, const std::function<double()>& run) {

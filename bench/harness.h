@@ -37,6 +37,7 @@ struct Measurement {
     Measurement(std::string_view name, std::function<void(Report&)> run);
 };
 
+double seconds_now();
 double seconds_of(const std::function<void()>& work);
 
 // The least figure of several runs, which is the one that other programs disturbed least.
