@@ -17,22 +17,6 @@ std::optional<int> find_column(std::string_view member) {
     return static_cast<int>(found - export_column_titles.begin());
 }
 
-void append_field(std::string& line, std::string_view field) {
-    while (!field.empty()) {
-        const std::size_t size = field.starts_with(crlf) ? crlf.size() : character_size(field, 0);
-        if (field[0] == '|') {
-            line += "｜";
-        } else if (field[0] == '\r' || field[0] == '\n') {
-            line += ' ';
-        } else if (field.size() == 1 && is_lead_byte(field[0])) {
-            line += '?';  // half a character, which would take the separator for its other half
-        } else {
-            line.append(field.data(), size);
-        }
-        field.remove_prefix(size);
-    }
-}
-
 void append_line(std::string& text, const StagedRecord& record, const std::vector<int>& columns,
                  char separator) {
     for (const int& column : columns) {
@@ -91,6 +75,22 @@ Result<StagingList> read_records(const Path& path, const ProgressRoutine& progre
 }
 
 }  // namespace
+
+void append_field(std::string& line, std::string_view field) {
+    while (!field.empty()) {
+        const std::size_t size = field.starts_with(crlf) ? crlf.size() : character_size(field, 0);
+        if (field[0] == '|') {
+            line += "｜";
+        } else if (field[0] == '\r' || field[0] == '\n') {
+            line += ' ';
+        } else if (field.size() == 1 && is_lead_byte(field[0])) {
+            line += '?';  // half a character, which would take the separator for its other half
+        } else {
+            line.append(field.data(), size);
+        }
+        field.remove_prefix(size);
+    }
+}
 
 Result<ColumnMapping> map_export_columns(std::string_view column_choice, char separator) {
     ColumnMapping mapping{.header = replace_text(column_choice, "|", {&separator, 1})};

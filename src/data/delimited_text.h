@@ -26,8 +26,10 @@ struct ExportOptions {
     ProgressRoutine progress;
 };
 
-// Replaces the file safely, and gives the number of columns. Inside a field "|" is written as "｜"
-// and a line break as a blank, so that every record makes one line of that many fields.
+// Inside a field "|" is written as "｜" and a line break as a blank, so that it stays one field.
+void append_field(std::string& line, std::string_view field);
+
+// Replaces the file safely, and gives the number of columns, which every line then has.
 Result<int> write_delimited_list(const StagingList& list, const Path& path,
                                  std::string_view column_choice, const ExportOptions& options = {});
 

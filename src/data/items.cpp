@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/delimited_text.h"
 #include "platform/lines.h"
 
 namespace corvanta {
@@ -58,8 +59,11 @@ Result<std::vector<DataItem>> read_item_list(const Path& folder) {
 
 Result<> write_item_list(const Path& folder, std::span<const DataItem> items) {
     std::string text;
-    for (const DataItem& item : items)
-        text.append(item.name).append("|").append(item.stored_number).append(crlf);
+    for (const DataItem& item : items) {
+        append_field(text, item.name);
+        append_field(text += '|', item.stored_number);
+        text += crlf;
+    }
     return replace_file(item_list_path(folder), text);
 }
 

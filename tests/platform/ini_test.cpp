@@ -14,6 +14,7 @@ TEST(IniTest, ReadsAsTheProfileRoutinesDo) {
         ";hidden=1\r\n"
         "\tAddress = http://127.0.0.1/?a=b \n"
         "address=second\r\n"
+        "stray=carriage return\r\r\n"
         "quoted=\" x \"\r\n"
         "[其他]\r\n"
         "only_here=真\r\n"
@@ -22,6 +23,7 @@ TEST(IniTest, ReadsAsTheProfileRoutinesDo) {
     const struct {
         const char *section, *key, *value;
     } cases[] = {{"services", "ADDRESS", "http://127.0.0.1/?a=b"},
+                 {"services", "stray", "carriage return"},
                  {"services", "quoted", " x "},
                  {"services", ";hidden", ""},
                  {"services", "before", ""},
