@@ -24,13 +24,20 @@ RunningProgram::~RunningProgram() {
     WaitForSingleObject(process_.get(), INFINITE);
 }
 
-HWND RunningProgram::window(const wchar_t* title) const {
+std::vector<HWND> RunningProgram::windows(const wchar_t* title) const {
+    std::vector<HWND> found;
     for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, nullptr, title));) {
         DWORD process_id = 0;
         GetWindowThreadProcessId(window, &process_id);
-        if (process_id == GetProcessId(process_.get()) && IsWindowVisible(window)) return window;
+        if (process_id == GetProcessId(process_.get()) && IsWindowVisible(window))
+            found.push_back(window);
     }
-    return nullptr;
+    return found;
+}
+
+HWND RunningProgram::window(const wchar_t* title) const {
+    const std::vector<HWND> found = windows(title);
+    return found.empty() ? nullptr : found.front();
 }
 
 std::optional<DWORD> RunningProgram::exit_code() const {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <vector>
 
 #include "support/scratch_folder.h"
 
@@ -19,6 +20,9 @@ public:
     // Kills a program that still runs.
     ~RunningProgram();
 
+    HANDLE process() const { return process_.get(); }
+    // Its visible top-level windows of that title or of any, the topmost first.
+    std::vector<HWND> windows(const wchar_t* title = nullptr) const;
     // Its visible top-level window of that title, or null.
     HWND window(const wchar_t* title = L"CorvantaV3.5") const;
     // Empty while it runs.

@@ -35,6 +35,13 @@ std::string ScratchFolder::read(std::wstring_view name) const {
     return bytes.str();
 }
 
+ULONGLONG ScratchFolder::write_time(std::wstring_view name) const {
+    WIN32_FILE_ATTRIBUTE_DATA facts;
+    if (!GetFileAttributesExW((*this / name).c_str(), GetFileExInfoStandard, &facts)) return 0;
+    return ULONGLONG{facts.ftLastWriteTime.dwHighDateTime} << 32 |
+           facts.ftLastWriteTime.dwLowDateTime;
+}
+
 std::vector<std::wstring> ScratchFolder::names() const {
     std::vector<std::wstring> names;
     for (const auto& entry : fs::directory_iterator(path_))

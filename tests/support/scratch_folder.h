@@ -25,6 +25,8 @@ public:
     void write(std::wstring_view name, std::string_view bytes) const;
     // "(missing)" when there is no such file.
     std::string read(std::wstring_view name) const;
+    // When it was last written, or 0. Asking does not open the file.
+    ULONGLONG write_time(std::wstring_view name) const;
     // The names of the files in it, sorted.
     std::vector<std::wstring> names() const;
 
