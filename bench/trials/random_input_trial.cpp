@@ -13,7 +13,7 @@ namespace corvanta {
 namespace {
 
 constexpr ULONGLONG trial_ms = 180'000;
-constexpr int actions_per_start = 1500;
+constexpr int actions_per_start = 500;
 constexpr UINT hang_ms = 30'000;
 constexpr std::wstring_view system_dialog_class = L"#32770";
 
@@ -53,6 +53,7 @@ public:
             act_on(dice_.one_in(2) ? windows.front() : dice_.one_of(windows));
         }
         if (dice_.one_in(40)) bring_back_on_screen();
+        if (dice_.one_in(20) && !windows.empty() && windows.front() == main_window_) try_to_start();
         wait_processing_messages(dice_.one_in(10) ? 100 : 5);
         const ULONGLONG asked = GetTickCount64();
         const bool answered =
@@ -79,6 +80,14 @@ private:
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
     }
 
+    // Every other click on 全选 checks all the rows.
+    void try_to_start() const {
+        for (const POINT place : {ProgramUser::select_all_box, ProgramUser::start_button}) {
+            move_to(main_window_, place);
+            mouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP);
+        }
+    }
+
     void act_on(HWND window) {
         const int choice = dice_.below(20);
         if (choice < 3) return press_key();
@@ -99,8 +108,11 @@ private:
         RECT area{};
         GetClientRect(window, &area);
         if (window == main_window_ && !dice_.one_in(4)) area = dice_.one_of(busy_parts);
-        POINT place{area.left + dice_.below(area.right - area.left + 1),
-                    area.top + dice_.below(area.bottom - area.top + 1)};
+        move_to(window, {area.left + dice_.below(area.right - area.left + 1),
+                         area.top + dice_.below(area.bottom - area.top + 1)});
+    }
+
+    static void move_to(HWND window, POINT place) {
         ClientToScreen(window, &place);
         SetCursorPos(place.x, place.y);
     }
@@ -126,7 +138,7 @@ private:
 };
 
 TEST(RandomInputTrial, NothingCrashesOrHangs) {
-    StandInMarket market(made_up_market(400));
+    StandInMarket market(made_up_market(100));
     market.keep_log(false);
     const ScratchFolder folder;
     folder.write(extern_file, own_line);

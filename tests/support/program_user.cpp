@@ -12,7 +12,6 @@
 namespace corvanta {
 namespace {
 
-constexpr POINT select_all_box{770, 52};
 constexpr POINT auto_update_box{945, 52};
 constexpr POINT exit_ok_button{115, 137};
 constexpr int row_box_x = 760;

@@ -25,6 +25,7 @@ struct RunSeen {
 
 class ProgramUser {
 public:
+    static constexpr POINT select_all_box{770, 52};
     static constexpr POINT start_button{967, 423};
 
     // Starts the program and returns once it takes input. The folder must hold an item list.
