@@ -1,5 +1,7 @@
 #include "collect/record_feed.h"
 
+#include <algorithm>
+
 #include "data/record_lists.h"
 #include "platform/message_pump.h"
 #include "platform/number.h"
@@ -9,6 +11,8 @@ namespace corvanta {
 namespace {
 
 constexpr ULONGLONG paint_interval_ms = 200;
+// Where painting is slow it happens less often, so that the work keeps most of the time.
+constexpr ULONGLONG work_per_paint = 5;
 constexpr std::size_t code_size = 6;
 constexpr int first_exact_percent = 10;
 
@@ -87,11 +91,13 @@ void RecordFeed::count_one() {
 
 void RecordFeed::show_progress() {
     if (!total_) return;
+    const ULONGLONG start = GetTickCount64();
     ListView& list = collection.data.DataList;
     list.listview_ensure_visible(list.listview_row_count() - 1);
     list.element_redraw();
     show_counts(collection, records_done_, *total_, progress_percent(records_done_, *total_));
-    next_paint_ = GetTickCount64() + paint_interval_ms;
+    const ULONGLONG end = GetTickCount64();
+    next_paint_ = end + std::max(paint_interval_ms, (end - start) * work_per_paint);
 }
 
 Result<> check_stock_code(std::string_view code) {
