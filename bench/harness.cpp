@@ -27,20 +27,11 @@ void Report::print(std::string_view what, double figure, std::string_view unit) 
     std::printf("  %-56s %9.2f %-3s", std::string(what).c_str(), figure, std::string(unit).c_str());
 }
 
-void Report::judge(const char* bound, double target, std::string_view unit, bool met) {
-    std::printf("  %s %g %s: %s\n", bound, target, std::string(unit).c_str(),
-                met ? "met" : "MISSED");
-    if (!met) ++missed_;
-}
-
 void Report::at_most(std::string_view what, double figure, double target, std::string_view unit) {
+    const bool met = figure <= target;
     print(what, figure, unit);
-    judge("at most", target, unit, figure <= target);
-}
-
-void Report::at_least(std::string_view what, double figure, double target, std::string_view unit) {
-    print(what, figure, unit);
-    judge("at least", target, unit, figure >= target);
+    std::printf("  at most %g %s: %s\n", target, std::string(unit).c_str(), met ? "met" : "MISSED");
+    if (!met) ++missed_;
 }
 
 void Report::note(std::string_view what, double figure, std::string_view unit) {

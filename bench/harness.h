@@ -17,7 +17,6 @@ namespace corvanta {
 class Report {
 public:
     void at_most(std::string_view what, double figure, double target, std::string_view unit = "x");
-    void at_least(std::string_view what, double figure, double target, std::string_view unit = "x");
     // A figure without a target.
     void note(std::string_view what, double figure, std::string_view unit);
     // Work that went wrong is not fast: a condition that does not hold counts as a missed target.
@@ -27,7 +26,6 @@ public:
 
 private:
     void print(std::string_view what, double figure, std::string_view unit);
-    void judge(const char* bound, double target, std::string_view unit, bool met);
 
     int missed_ = 0;
 };

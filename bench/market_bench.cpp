@@ -48,6 +48,8 @@ public:
         return collect_checked();
     }
 
+    // As in the real program, or every request would load the system's libraries anew.
+    ComScope com;
     StandInMarket market;
     ScratchFolder folder;
     Program program{folder.path()};
