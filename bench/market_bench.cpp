@@ -98,7 +98,8 @@ const Measurement holders("top-ten holders", [](Report& report) {
 const Measurement main_cost("main-force cost", [](Report& report) {
     MarketRun run(report, whole_market);
     std::atomic<double> reply_at = 0;
-    run.market.tamper(WebService::data_centre, [&](HttpReply&) { reply_at = seconds_now(); });
+    run.market.tamper(WebService::data_centre, [&](HttpReply&) { reply_at = seconds_now(); },
+                      {.only = "&p=1&"});
     const double rows = best_of(3, [&] {
         run.collect(Item::main_cost);
         return run.last_row_at - reply_at;

@@ -59,7 +59,12 @@ protected:
         }
         ASSERT_EQ(run().message_boxes, 0);
         sound_lines = sorted_lines(folder.read(extern_file));
-        sound_requests = market.targets(use.service).size();
+        const Lines targets = market.targets(use.service);
+        sound_requests = targets.size();
+        for (int request = 0; request < std::ssize(targets); ++request) {
+            if (!contains_text(targets[request], "=" + std::to_string(market_size + 1) + "&"))
+                needed_requests.push_back(request);
+        }
         ASSERT_TRUE(sound_lines != sorted_lines(old_file));
     }
 
@@ -115,6 +120,8 @@ protected:
     std::string old_file;
     Lines sound_lines;
     std::size_t sound_requests = 0;
+    // All but those for the page behind the end of a list, which may fail.
+    std::vector<int> needed_requests;
     int runs = 0;
     Dice dice;
 };
@@ -126,13 +133,10 @@ TEST_P(ListTrial, AFaultFailsTheItem) {
     using enum Misbehaviour;
     expect_the_item_to_fail(refuse);
     for (const Misbehaviour how : {reset, hang, server_error, html_page, cut_body, cut_text}) {
-        expect_the_item_to_fail(how, dice.below(sound_requests));
+        expect_the_item_to_fail(how, dice.one_of(needed_requests));
     }
     expect_the_item_to_fail(total_too_high);
-    // The other lists are asked for as many records as their total says, so it cannot be found low.
-    if (use.service == WebService::stock_search || use.service == WebService::analyst_forecast) {
-        expect_the_item_to_fail(total_too_low);
-    }
+    expect_the_item_to_fail(total_too_low);
 }
 
 TEST_P(StockTrial, AFaultFailsItsStockOrTheItem) {

@@ -1,5 +1,7 @@
 #include "collect/sources.h"
 
+#include <algorithm>
+
 #include "collect/record_text.h"
 #include "net/regex_matcher.h"
 #include "net/text_helpers.h"
@@ -18,10 +20,27 @@ constexpr int last_pause = 5000;
 // lazy groups would try every way of sharing out its commas.
 constexpr std::string_view quote_pattern = R"re("([^",]*),([^",]*)(?:,[^",]*){23},[^"]*")re";
 
-std::string quote_list_target(int page_size) {
+std::string quote_list_target(int page_number, int page_size) {
     return "//EM_Finance2014NumericApplication/JS.aspx"
-           "?type=CT&cmd=C._A&sty=FCOIATA&sortType=(Code)&sortRule=1&page=1&pageSize=" +
-           std::to_string(page_size);
+           "?type=CT&cmd=C._A&sty=FCOIATA&sortType=(Code)&sortRule=1&page=" +
+           std::to_string(page_number) + "&pageSize=" + std::to_string(page_size);
+}
+
+// A list is asked for as many records as its total says, so a total that is too low would pass, and
+// the stocks beyond it would lose their lines. Hence the page behind the end is asked for as well.
+// Services answer that in all sorts of ways, and only a stock that the list lacks counts against
+// it.
+Result<> check_list_ends(const std::vector<std::string>& codes, std::string_view code_behind) {
+    if (!check_stock_code(code_behind) || std::ranges::count(codes, code_behind) > 0) return {};
+    return Failure{"记录多于总数 " + std::to_string(codes.size()) + "。"};
+}
+
+Result<RecordPage> unless_it_goes_on(const RecordPage& list, const Result<RecordPage>& behind,
+                                     std::string_view code_member) {
+    const std::string code = behind ? behind->record(0).json_get_text(code_member) : "";
+    if (const Result<> ends = check_list_ends(list.codes(code_member), code); !ends)
+        return ends.failure();
+    return list;
 }
 
 // The first group of the pattern in the reply.
@@ -38,23 +57,37 @@ Result<int> fetch_count(RecordFeed& feed, Service service, std::string_view targ
 
 Result<int> fetch_stock_total(RecordFeed& feed) {
     const std::string target =
-        quote_list_target(1) +
+        quote_list_target(1, 1) +
         "&&js=var%20FypozwIg={rank:[(x)]，total:(tot)}&token=" + feed.services.quote_list_token() +
         "&jsName=quote_123&_g=0.628606915911589&_=1517381191240";
     return fetch_count(feed, Service::quote_list, target, "total:(.*?)}");
+}
+
+Result<std::vector<QuotedStock>> fetch_quote_page(RecordFeed& feed, int page_number,
+                                                  int page_size) {
+    const Result<std::string> body =
+        feed.fetch(Service::quote_list, quote_list_target(page_number, page_size) +
+                                            "&token=" + feed.services.quote_list_token());
+    if (!body) return body.failure();
+    return read_quote_list(utf8_to_ansi(*body));
 }
 
 Result<std::vector<QuotedStock>> fetch_quote_list(RecordFeed& feed) {
     const Result<int> total = fetch_stock_total(feed);
     if (!total) return total.failure();
     if (*total == 0) return std::vector<QuotedStock>();
-    const Result<std::string> body =
-        feed.fetch(Service::quote_list,
-                   quote_list_target(*total) + "&token=" + feed.services.quote_list_token());
-    if (!body) return body.failure();
-    std::vector<QuotedStock> stocks = read_quote_list(utf8_to_ansi(*body));
-    if (std::ssize(stocks) != *total)
-        return count_mismatch(static_cast<int>(stocks.size()), *total);
+    const auto stocks = fetch_quote_page(feed, 1, *total);
+    if (!stocks) return stocks;
+    if (std::ssize(*stocks) != *total)
+        return count_mismatch(static_cast<int>(stocks->size()), *total);
+
+    const auto behind = fetch_quote_page(feed, *total + 1, 1);
+    if (!behind || behind->empty()) return stocks;
+    std::vector<std::string> codes;
+    for (const QuotedStock& stock : *stocks)
+        codes.push_back(stock.code);
+    if (const Result<> ends = check_list_ends(codes, behind->front().code); !ends)
+        return ends.failure();
     return stocks;
 }
 
@@ -102,6 +135,15 @@ bool pause_when_due(RecordFeed& feed) {
 
 }  // namespace
 
+std::vector<std::string> RecordPage::codes(std::string_view code_member) const {
+    std::vector<std::string> found;
+    for (int index = 0; index < size(); ++index) {
+        const std::string element = array_path + "[" + std::to_string(index) + "].";
+        found.push_back(reply.json_get_text(element + std::string(code_member)));
+    }
+    return found;
+}
+
 Result<int> read_count(std::string_view text, Service service) {
     if (!is_digits(text) || text.size() > longest_count) return foreign_reply(service);
     return text_to_integer(text);
@@ -133,7 +175,7 @@ Result<> collect_pages(RecordFeed& feed, const PageRequest& request, const Recor
 }
 
 Result<RecordPage> fetch_whole_list(
-    const Result<int>& page_count, int page_size,
+    const Result<int>& page_count, int page_size, std::string_view code_member,
     const std::function<Result<RecordPage>(int page_number, int page_size)>& request) {
     if (!page_count) return page_count.failure();
     if (*page_count == 0) return RecordPage();
@@ -142,19 +184,26 @@ Result<RecordPage> fetch_whole_list(
     const int total = (*page_count - 1) * page_size + last_page->size();
     if (total == 0) return RecordPage();
     Result<RecordPage> list = request(1, total);
-    if (list) list->total = total;
-    return list;
+    if (!list) return list;
+    list->total = total;
+    if (last_page->size() < page_size) return list;
+    return unless_it_goes_on(*list, request(*page_count + 1, page_size), code_member);
 }
 
 Result<RecordPage> fetch_cost_list(RecordFeed& feed) {
     const Result<int> total = fetch_stock_total(feed);
     if (!total) return total.failure();
     if (*total == 0) return RecordPage();
-    const std::string target = "/em_mutisvcexpandinterface/api/js/get?type=QGQP_LB&token=" +
-                               feed.services.data_centre_token() +
-                               "&cmd=&st=Code&sr=1&p=1&ps=" + std::to_string(*total) +
-                               "&filter=&rt=52791469";
-    return fetch_data_centre_list(feed, target, *total);
+    const auto request = [&](int page_number, int page_size) {
+        const std::string target = "/em_mutisvcexpandinterface/api/js/get?type=QGQP_LB&token=" +
+                                   feed.services.data_centre_token() +
+                                   "&cmd=&st=Code&sr=1&p=" + std::to_string(page_number) +
+                                   "&ps=" + std::to_string(page_size) + "&filter=&rt=52791469";
+        return fetch_data_centre_list(feed, target, *total);
+    };
+    const Result<RecordPage> list = request(1, *total);
+    if (!list || list->size() != *total) return list;
+    return unless_it_goes_on(*list, request(*total + 1, 1), "Code");
 }
 
 Result<RecordPage> fetch_earnings_previews(RecordFeed& feed) {
@@ -175,7 +224,7 @@ Result<RecordPage> fetch_earnings_previews(RecordFeed& feed) {
                                      filter + "&rt=52893109";
     const Result<int> pages =
         fetch_count(feed, Service::data_centre, pages_target, R"(var BqJhdcRL={pages:(\S*?),)");
-    return fetch_whole_list(pages, preview_page_size, [&](int page_number, int page_size) {
+    return fetch_whole_list(pages, preview_page_size, "scode", [&](int page_number, int page_size) {
         return fetch_data_centre_list(feed,
                                       paging(page_number, page_size) + filter + "&rt=52849549");
     });

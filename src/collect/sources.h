@@ -22,6 +22,7 @@ struct RecordPage {
 
     int size() const { return std::max(reply.json_count(array_path), 0); }
     JsonDocument record(int index) const { return reply.json_array_item_object(index, array_path); }
+    std::vector<std::string> codes(std::string_view code_member) const;
 };
 
 using RecordRule = std::function<DataRecord(const JsonDocument& record)>;
@@ -43,7 +44,7 @@ Result<> collect_pages(RecordFeed& feed, const PageRequest& request, const Recor
 // A list that tells only its page count: the last page gives the total, and one request for a page
 // of that size gives it all.
 Result<RecordPage> fetch_whole_list(
-    const Result<int>& page_count, int page_size,
+    const Result<int>& page_count, int page_size, std::string_view code_member,
     const std::function<Result<RecordPage>(int page_number, int page_size)>& request);
 
 // Every stock with its main-force figures, from the data centre.

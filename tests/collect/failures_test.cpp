@@ -34,19 +34,19 @@ TEST_F(CollectionFailureTest, AFailedTotalListOrPageFailsTheItem) {
         Item item;
         int entry;
         WebService service;
-        int requests;
+        std::vector<int> needed_requests;  // from 0
     };
     const Source sources[] = {
-        {Item::main_business, 2, WebService::quote_list, 2},
-        {Item::concepts, 3, WebService::stock_search, 2},
-        {Item::main_cost, any_entry, WebService::data_centre, 1},
-        {Item::float_holders, any_entry, WebService::data_centre, 2},
-        {Item::profit_gap, any_entry, WebService::data_centre, 3},
-        {Item::eps_forecast, any_entry, WebService::analyst_forecast, 3},
-        {Item::holder_numbers, any_entry, WebService::holder_count, 3},
+        {Item::main_business, 2, WebService::quote_list, {0, 1}},
+        {Item::concepts, 3, WebService::stock_search, {0, 1}},
+        {Item::main_cost, any_entry, WebService::data_centre, {0}},
+        {Item::float_holders, any_entry, WebService::data_centre, {0, 2}},
+        {Item::profit_gap, any_entry, WebService::data_centre, {0, 1, 2}},
+        {Item::eps_forecast, any_entry, WebService::analyst_forecast, {0, 1, 2}},
+        {Item::holder_numbers, any_entry, WebService::holder_count, {0, 1, 2}},
     };
     for (const auto& [item, entry, service, requests] : sources) {
-        for (int sound = 0; sound < requests; ++sound) {
+        for (const int sound : requests) {
             SCOPED_TRACE(testing::Message() << "row " << item_row(item) << ", request " << sound);
             market->misbehave(service, Misbehaviour::html_page, {.after = sound, .times = 1});
             expect_failure(item, entry, "原有数据未改动");
@@ -101,6 +101,27 @@ TEST_F(CollectionFailureTest, ACountThatMissesTheTotalFailsTheItem) {
         market->misbehave(service, Misbehaviour::total_too_high);
         expect_failure(item, entry, "收到 101 条记录");
     }
+}
+
+TEST_F(CollectionFailureTest, AListThatGoesOnBeyondItsTotalFailsTheItem) {
+    open(51);
+    const std::tuple<Item, int, WebService> sources[] = {
+        {Item::concepts, 2, WebService::quote_list},
+        {Item::main_cost, any_entry, WebService::quote_list},
+        {Item::float_holders, any_entry, WebService::quote_list},
+        {Item::earnings_preview, any_entry, WebService::data_centre},
+        {Item::holder_numbers, any_entry, WebService::holder_count},
+    };
+    for (const auto& [item, entry, service] : sources) {
+        SCOPED_TRACE(item_row(item));
+        market->misbehave(service, Misbehaviour::total_too_low);
+        expect_failure(item, entry, "记录多于总数");
+    }
+
+    // A service is free to refuse the page behind the end.
+    market->misbehave(WebService::data_centre, Misbehaviour::server_error, {.only = "&p=52&"});
+    EXPECT_EQ(collect({Item::main_cost}), "");
+    EXPECT_EQ(ages(3), std::string(51, 'n'));
 }
 
 TEST_F(CollectionFailureTest, PagingEndsOnAnEmptyPage) {

@@ -107,17 +107,17 @@ public:
     Reply quote_list() const {
         const std::string start =
             "//EM_Finance2014NumericApplication/JS.aspx?type=CT&cmd=C._A&sty=FCOIATA"
-            "&sortType=(Code)&sortRule=1&page=1&pageSize=";
+            "&sortType=(Code)&sortRule=1&page=";
         const std::string token = "&token=" + options_.quote_list_token;
         const Stocks all = having(&MadeUpStock::code);
-        if (target_ == start + "1&&js=var FypozwIg={rank:[(x)]，total:(tot)}" + token +
+        if (target_ == start + "1&pageSize=1&&js=var FypozwIg={rank:[(x)]，total:(tot)}" + token +
                            "&jsName=quote_123&_g=0.628606915911589&_=1517381191240") {
             return to_utf8("var FypozwIg={rank:" + page(all, 1, 1, quote_record) +
                            "，total:" + total(all) + "}");
         }
-        const auto size = numbers_in(target_, start + "#" + token);
-        if (!size) return std::nullopt;
-        return to_utf8("(" + page(all, 1, size->front(), quote_record) + ")");
+        const auto asked = paging(start + "#&pageSize=#" + token);
+        if (!asked) return std::nullopt;
+        return to_utf8("(" + page(all, asked->number, asked->size, quote_record) + ")");
     }
 
     Reply stock_search() const {
@@ -140,15 +140,14 @@ public:
     }
 
     Reply data_centre() const {
-        const auto size =
-            numbers_in(target_, "/em_mutisvcexpandinterface/api/js/get?type=QGQP_LB&token=" +
-                                    options_.data_centre_token +
-                                    "&cmd=&st=Code&sr=1&p=1&ps=#&filter=&rt=52791469");
-        if (!size) return previews();
+        const auto asked =
+            paging("/em_mutisvcexpandinterface/api/js/get?type=QGQP_LB&token=" +
+                   options_.data_centre_token + "&cmd=&st=Code&sr=1&p=#&ps=#&filter=&rt=52791469");
+        if (!asked) return previews();
         Stocks listed = having(&MadeUpStock::cost);
         if (total_error_ != 0 && !listed.empty()) listed.pop_back();
-        return to_utf8(
-            page(listed, 1, size->front(), json_record("Code", "Name", &MadeUpStock::cost)));
+        return to_utf8(page(listed, asked->number, asked->size,
+                            json_record("Code", "Name", &MadeUpStock::cost)));
     }
 
     Reply shareholder_research() const {

@@ -59,10 +59,7 @@ Result<std::vector<std::string>> fetch_codes(RecordFeed& feed) {
     const Result<RecordPage> list = fetch_cost_list(feed);
     if (!list) return list.failure();
     if (list->size() != list->total) return count_mismatch(list->size(), list->total);
-    std::vector<std::string> codes;
-    for (int index = 0; index < list->total; ++index)
-        codes.push_back(list->reply.json_get_text("[" + std::to_string(index) + "].Code"));
-    return codes;
+    return list->codes("Code");
 }
 
 Result<JsonDocument> fetch_research(RecordFeed& feed, const std::string& code) {

@@ -58,8 +58,9 @@ DataRecord holder_numbers_record(const JsonDocument& stock, const FieldChoice& f
 }
 
 Result<> collect_holder_numbers(RecordFeed& feed) {
-    const Result<RecordPage> list = fetch_whole_list(fetch_page_count(feed), list_page_size,
-                                                     std::bind_front(fetch_page, std::ref(feed)));
+    const Result<RecordPage> list =
+        fetch_whole_list(fetch_page_count(feed), list_page_size, "SecurityCode",
+                         std::bind_front(fetch_page, std::ref(feed)));
     return collect_list(feed, list, [&](const JsonDocument& stock) {
         return holder_numbers_record(stock, feed.fields(), feed.data_number);
     });
