@@ -67,18 +67,20 @@ void ComboBox::create_inner_edit() {
 void ComboBox::combo_text(std::string_view text) {
     if (text == shown_text_) return;
     shown_text_ = text;
-    if (editable())
+    if (editable()) {
         inner_edit_.edit_box_text(std::string(shown_text_));
-    else
+    } else {
         element_redraw();
+    }
 }
 
 void ComboBox::combo_text_colour(Argb colour) {
     text_colour_ = colour;
-    if (editable())
+    if (editable()) {
         inner_edit_.edit_box_set_text_colour(colour);
-    else
+    } else {
         element_redraw();
+    }
 }
 
 void ComboBox::combo_current_index(int index) {
@@ -185,11 +187,12 @@ void ComboBox::on_destroy() {
 }
 
 void ComboBox::on_focus_gained() {
-    if (editable())
+    if (editable()) {
         SendMessageW(element_host_window(), HOST_MSG_REQUEST_FOCUS, 0,
                      to_word(combo_edit_handle()));
-    else
+    } else {
         combo_paint(Look::hover);
+    }
 }
 
 // This event also follows every change of the disabled state, and is the only sign of an enabling.
@@ -263,8 +266,7 @@ void ComboBox::combo_paint(Look look) {
 void ComboBox::paint_text(GpGraphics* graphics, const RectF& rect) const {
     GpFont* font = element_module()->default_font().get();
     const float top = (rect.height - font_height(font, graphics) - 3) / 2 + 3;
-    // GDI+ keeps a sixth of an em free at each end. Without room for that, a date loses a digit.
-    const float width = rect.width - 24 + font_size(font) / 3;
+    const float width = rect.width - 24 + font_side_margins(font);
     draw_text_halo(graphics, {4, top, width, rect.height - 8}, text_to_utf16(shown_text_), font,
                    text_colour_, {string_format_.text_format_handle()});
 }

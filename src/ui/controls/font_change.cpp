@@ -16,6 +16,10 @@ int font_style(GpFont* font) {
     return style;
 }
 
+float font_side_margins(GpFont* font) {
+    return font_size(font) / 3;
+}
+
 Font changed_font(const UiElement& element, const Font& font, const FontChoice& change) {
     const UiModule* ui_module = element.element_module();
     if (!ui_module) return font;

@@ -30,13 +30,6 @@ Bitmap skin_cell(ButtonState state) {
                              make_rectf(index * (cell_width + 1), 0, cell_width, cell_height));
 }
 
-Region rounded_region(const RectF& rect) {
-    const RECT edges = rectf_to_rect(rect);
-    const GdiRegion region(CreateRoundRectRgn(edges.left, edges.top, edges.right, edges.bottom,
-                                              ring_diameter, ring_diameter));
-    return region_from_hrgn(region.get());
-}
-
 void draw_glow_spot(GpGraphics* graphics, POINT centre) {
     const float x = centre.x - glow_radius;
     const float y = centre.y - glow_radius;
@@ -141,8 +134,8 @@ bool GlowButton::text_button_paint_background(const PaintContext& context, Butto
 // The spot shows only on the one-pixel ring that the skin's border takes.
 void GlowButton::paint_glow(const PaintContext& context) const {
     const RectF outer = adjust_rectf(context.clip, 1, 0, -1, -3);
-    set_clip_region(context.graphics, rounded_region(outer).get());
-    set_clip_region(context.graphics, rounded_region(adjust_rectf(outer, 1, 1, -2, -2)).get(),
+    set_clip_region(context.graphics, rounded_region(outer, ring_diameter).get());
+    set_clip_region(context.graphics, rounded_region(inset(outer, 1), ring_diameter).get(),
                     CombineModeExclude);
     draw_glow_spot(context.graphics, glow_pos_);
     reset_clip(context.graphics);

@@ -6,6 +6,7 @@
 #include "ui/controls/popup_window.h"
 #include "ui/controls/text_button.h"
 #include "ui/core/drawing.h"
+#include "ui/core/window_helpers.h"
 
 namespace corvanta {
 namespace {
@@ -32,12 +33,6 @@ void paint_arrow(GpGraphics* graphics, const RectF& rect, Argb colour) {
 }
 
 }  // namespace
-
-POINT cursor_position() {
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    return cursor;
-}
 
 ElementHandle element_at_cursor(HWND window, std::optional<POINT> point) {
     const HostWindowRecord* host = host_record_of(window);
@@ -110,10 +105,11 @@ void MenuItemElement::choose() {
     ShowWindow(menu, SW_HIDE);
     if (owner) SetForegroundWindow(owner);
     if (root) PostMessageW(root, WM_CLOSE, 0, 0);
-    if (item.command_id)
+    if (item.command_id) {
         SendMessageW(owner, WM_COMMAND, *item.command_id, to_word(source));
-    else if (item.routine)
+    } else if (item.routine) {
         item.routine();
+    }
 }
 
 void MenuItemElement::menu_item_open_submenu(bool by_click) {
@@ -122,10 +118,11 @@ void MenuItemElement::menu_item_open_submenu(bool by_click) {
     if (!IsWindow(submenu)) {
         open_own_submenu();
     } else if (close_abandoned_submenu(submenu)) {
-        if (by_click)
+        if (by_click) {
             menu_item_open_submenu(false);
-        else
+        } else {
             set_element_timer(submenu_retry_ms);
+        }
     }
 }
 
@@ -166,10 +163,11 @@ void MenuItemElement::menu_item_paint(Look look) {
     if (item_.kind == MenuItemKind::submenu && paint->host->input().focused == element_handle())
         look = Look::hover;
 
-    if (item_.kind == MenuItemKind::separator)
+    if (item_.kind == MenuItemKind::separator) {
         draw_line(paint->graphics, separator_colour, 0, 1, rect.width - 3, 1);
-    else
+    } else {
         paint_entry(paint->graphics, rect, look);
+    }
     paint_state_ = look;
     end_element_paint(*paint);
 }

@@ -45,6 +45,5 @@ private:
 
 // The element of a hosted window that lies under a screen point, by default under the mouse cursor.
 ElementHandle element_at_cursor(HWND window, std::optional<POINT> point = {});
-POINT cursor_position();
 
 }  // namespace corvanta

@@ -25,7 +25,7 @@ void paint_shadow(GpGraphics* graphics, RectF outline) {
     float diameter = panel_diameter;
     for (const int alpha : {125, 35, 15, 5}) {
         stroke_rounded_rect(graphics, outline, diameter, set_colour_alpha(0, alpha));
-        outline = adjust_rectf(outline, -1, -1, 2, 2);
+        outline = inset(outline, -1);
         diameter += 3;
     }
 }

@@ -5,6 +5,7 @@
 #include "ui/controls/menu_item.h"
 #include "ui/controls/menu_look.h"
 #include "ui/controls/popup_window.h"
+#include "ui/core/window_helpers.h"
 
 namespace corvanta {
 namespace {

@@ -50,7 +50,7 @@ void ProgressBar::progress_paint() {
 
     RectF outer = context->clip;
     progress_adjust_rect(*context, outer);
-    const RectF inner = adjust_rectf(outer, 2, 2, -4, -4);
+    const RectF inner = inset(outer, 2);
 
     const bool own_background = !progress_background_hook(*context);
     if (own_background) paint_trough(context->graphics, outer, inner);
@@ -71,11 +71,7 @@ RectF ProgressBar::measure_fill(const RectF& inner) {
 void ProgressBar::clip_to(GpGraphics* graphics, const RectF& area) const {
     if (!rounded()) return set_clip_rect(graphics, area);
 
-    // A rounded region ends one pixel short of the edges that it is given.
-    const RECT edges = rectf_to_rect(area);
-    const GdiRegion region(CreateRoundRectRgn(edges.left, edges.top, edges.right + 1,
-                                              edges.bottom + 1, fill_diameter, fill_diameter));
-    set_clip_region(graphics, region_from_hrgn(region.get()).get());
+    set_clip_region(graphics, rounded_region(adjust_rectf(area, 0, 0, 1, 1), fill_diameter).get());
 }
 
 void ProgressBar::shade(GpGraphics* graphics, const RectF& outer, Argb colour) const {

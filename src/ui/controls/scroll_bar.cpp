@@ -99,10 +99,10 @@ int ScrollBar::scroll_bar_position_at(int thumb_offset) const {
 }
 
 RectF ScrollBar::part_rect(Part part) const {
-    const auto span = [this](int start, int length, int inset) {
-        const int thickness = scroll_bar_thickness - 2 * inset;
-        return horizontal() ? make_rectf(start, inset, length, thickness)
-                            : make_rectf(inset, start, thickness, length);
+    const auto span = [this](int start, int length, int margin) {
+        const int thickness = scroll_bar_thickness - 2 * margin;
+        return horizontal() ? make_rectf(start, margin, length, thickness)
+                            : make_rectf(margin, start, thickness, length);
     };
     const int end = horizontal() ? element_width() : element_height();
     switch (part) {

@@ -32,10 +32,6 @@ FaceColours face_colours(ButtonState state) {
     }
 }
 
-RectF inset(const RectF& rect) {
-    return adjust_rectf(rect, 1, 1, -2, -2);
-}
-
 void draw_frame(GpGraphics* graphics, const RectF& rect, Argb colour, bool rounded) {
     if (rounded) {
         stroke_rounded_rect(graphics, rect, face_diameter, colour);
@@ -170,7 +166,7 @@ void TextButton::text_button_paint(std::optional<ButtonState> state, bool clear)
 
     if (!text_button_paint_background(*context, state_)) paint_face(*context);
 
-    const RectF text_area = inset(context->clip);
+    const RectF text_area = inset(context->clip, 1);
     set_clip_rect(context->graphics, text_area);
     IconTextLayout layout = content_layout(*context, text_area);
     const bool shows_own_focus = text_button_after_layout(*context, state_, layout);
@@ -198,7 +194,7 @@ void TextButton::paint_face(const PaintContext& context) const {
     reset_clip(graphics);
 
     draw_frame(graphics, face, colours.outer_frame, rounding_);
-    draw_frame(graphics, inset(face), colours.inner_frame, rounding_);
+    draw_frame(graphics, inset(face, 1), colours.inner_frame, rounding_);
     draw_line(graphics, colours.bottom_line, 1, face.height, face.width - 2, face.height);
 }
 
@@ -220,9 +216,7 @@ void TextButton::paint_content(const PaintContext& context, const IconTextLayout
     draw_image_at(context.graphics, icon_.get(), layout.icon);
     if (text_.empty()) return;
     const Argb colour = auto_colour_ ? contrasting_colour(*this, text_colour_) : text_colour_;
-    // GDI+ keeps a sixth of an em free at each end, which the measured width lacks. Without room
-    // for that, the last character is cut or left out.
-    const RectF place = adjust_rectf(layout.text, 0, 0, font_size(font_.get()) / 3, 0);
+    const RectF place = adjust_rectf(layout.text, 0, 0, font_side_margins(font_.get()), 0);
     draw_text_halo(context.graphics, place, text_, font_.get(), colour,
                    {text_button_string_format(), text_effect_, effect_colour_});
 }

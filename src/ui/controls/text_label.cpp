@@ -182,8 +182,7 @@ void TextLabel::label_paint() {
 }
 
 void TextLabel::paint_text(const PaintContext& context) {
-    const RectF area =
-        adjust_rectf(context.clip, text_margin, text_margin, -2 * text_margin, -2 * text_margin);
+    const RectF area = inset(context.clip, text_margin);
     const Argb colour = auto_contrast_ ? contrasting_colour(*this, text_colour_) : text_colour_;
     RectF layout = text_layout(context, area);
     label_adjust_text_rect(layout);

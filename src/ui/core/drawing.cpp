@@ -70,6 +70,13 @@ Region region_from_hrgn(HRGN region) {
     return gdip_make<Region>(GdipCreateRegionHrgn, region);
 }
 
+Region rounded_region(const RectF& rect, int diameter) {
+    const RECT edges = rectf_to_rect(rect);
+    const GdiRegion region(
+        CreateRoundRectRgn(edges.left, edges.top, edges.right, edges.bottom, diameter, diameter));
+    return region_from_hrgn(region.get());
+}
+
 void fill_rect_colour(GpGraphics* graphics, const RectF& rect, Argb colour) {
     fill_inside(graphics, solid_brush(colour).get(), rect);
 }

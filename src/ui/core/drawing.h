@@ -19,6 +19,8 @@ Pen make_pen(Argb colour, float width = 1.0f, GpUnit unit = UnitWorld);
 GraphicsPath rounded_rect_path(const RectF& rect, float diameter,
                                GpFillMode fill_mode = FillModeAlternate);
 Region region_from_hrgn(HRGN region);
+// It ends one pixel short of the right and bottom edges.
+Region rounded_region(const RectF& rect, int diameter);
 
 void fill_rect_colour(GpGraphics* graphics, const RectF& rect, Argb colour);
 void fill_gradient(GpGraphics* graphics, const RectF& rect, Argb first, Argb second,

@@ -29,10 +29,14 @@ constexpr RectF whole_pixels(const RectF& rect) {
     return make_rectf(rect.x, rect.y, rect.width, rect.height);
 }
 
-// `adjust_rectf(rect, 2, 2, -4, -4)` is two pixels smaller on every side.
 [[nodiscard]] constexpr RectF adjust_rectf(const RectF& rect, float dx, float dy, float dwidth,
                                            float dheight) {
     return {rect.x + dx, rect.y + dy, rect.width + dwidth, rect.height + dheight};
+}
+
+// Smaller by the margin on every side; a negative margin makes it larger.
+[[nodiscard]] constexpr RectF inset(const RectF& rect, float margin) {
+    return adjust_rectf(rect, margin, margin, -2 * margin, -2 * margin);
 }
 
 constexpr RectF rect_to_rectf(const RECT& rect) {

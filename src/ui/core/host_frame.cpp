@@ -25,10 +25,6 @@ struct ShadowRing {
 constexpr std::array<ShadowRing, 4> shadow_rings = {
     {{10, 1, 45}, {12, 4, 25}, {15, 7, 10}, {18, 11, 5}}};
 
-RectF inset(const RectF& rect, float margin) {
-    return adjust_rectf(rect, margin, margin, -2 * margin, -2 * margin);
-}
-
 GdiRegion round_rect_region(SIZE size, int margin, int corner, FrameShape shape) {
     if (shape == FrameShape::square) corner = 0;
     return GdiRegion(CreateRoundRectRgn(margin, margin, size.cx - margin + 1, size.cy - margin + 1,

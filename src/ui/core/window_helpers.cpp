@@ -62,6 +62,16 @@ void focus_window(HWND window) {
     if (GetFocus() != window) SetFocus(window);
 }
 
+POINT cursor_position() {
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    return cursor;
+}
+
+bool is_key_held(int virtual_key) {
+    return GetKeyState(virtual_key) < 0;
+}
+
 bool has_style_bits(HWND window, DWORD bits, StyleWord word) {
     return style_of(window, word) & bits;
 }

@@ -43,6 +43,11 @@ bool set_topmost(HWND window);
 // Gives the window the keyboard focus unless it has it.
 void focus_window(HWND window);
 
+// On the screen.
+POINT cursor_position();
+// As it was when the message in hand was sent.
+bool is_key_held(int virtual_key);
+
 enum class StyleWord { plain = GWL_STYLE, extended = GWL_EXSTYLE };
 
 // Whether any of the bits is set.

@@ -5,6 +5,7 @@
 #include "ui/controls/edit_box/edit_box.h"
 #include "ui/controls/popup_menu.h"
 #include "ui/core/host_window.h"
+#include "ui/core/window_helpers.h"
 
 namespace corvanta {
 namespace {
@@ -24,10 +25,6 @@ constexpr int cut_item = 1;
 constexpr int copy_item = 2;
 constexpr int paste_item = 3;
 constexpr int select_all_item = 5;
-
-bool is_held(int virtual_key) {
-    return GetKeyState(virtual_key) < 0;
-}
 
 bool is_typed_code(WPARAM code) {
     return code >= first_typed_code && code <= last_typed_code;
@@ -65,7 +62,7 @@ std::optional<TextPlace> place_reached_by(WPARAM key, const TextBuffer& buffer, 
 
 LRESULT EditBox::edit_box_on_key(WPARAM key) {
     if (key != VK_PROCESSKEY) state_.ime_echo.clear();
-    if (is_held(VK_CONTROL)) return on_command(key);
+    if (is_key_held(VK_CONTROL)) return on_command(key);
 
     // Enter and Space count as handled, or the host would make a click of them.
     switch (key) {
@@ -82,7 +79,7 @@ LRESULT EditBox::edit_box_on_key(WPARAM key) {
 
     const std::optional<TextPlace> place = place_reached_by(key, state_.buffer, state_.caret);
     if (!place) return not_handled;
-    const bool extends = is_held(VK_SHIFT) && !has_kind(EditInputKind::password);
+    const bool extends = is_key_held(VK_SHIFT) && !has_kind(EditInputKind::password);
     select(extends ? state_.anchor : *place, *place);
     return handled;
 }

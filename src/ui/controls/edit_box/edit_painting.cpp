@@ -8,7 +8,7 @@
 namespace corvanta {
 namespace {
 
-constexpr float inset = 2;
+constexpr float margin = 2;
 constexpr float single_line_padding = 3;
 
 constexpr Argb selection_colour = 0xFE3399FF;
@@ -18,7 +18,7 @@ constexpr Argb selected_text_colour = 0xFEFFFFFF;
 
 // The box inside the border; a single line is centred in it.
 RectF EditBox::line_box() const {
-    RectF box = adjust_rectf(element_bounds(), inset, inset, -2 * inset, -2 * inset);
+    const RectF box = inset(element_bounds(), margin);
     if (state_.options.multi_line) return box;
 
     const float height =

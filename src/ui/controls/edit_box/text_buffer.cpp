@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::wstring_view sample_text = L"泆";
 constexpr float empty_line_width = 2;
-constexpr std::size_t every_column = std::string_view::npos;
+constexpr std::size_t whole_line = std::string_view::npos;
 
 // Neither CR nor LF can be half of a character, so plain byte searches are safe here.
 std::string storable_text(std::string_view text, bool multi_line) {
@@ -45,7 +45,7 @@ int byte_offset_to_column(std::string_view line, std::size_t offset) {
 // One code unit for each character, also where the text is damaged.
 std::wstring column_units_of(std::string_view line) {
     std::wstring units = text_to_utf16(line);
-    if (std::ssize(units) == byte_offset_to_column(line, every_column)) return units;
+    if (std::ssize(units) == byte_offset_to_column(line, whole_line)) return units;
 
     units.clear();
     for (std::size_t offset = 0; offset < line.size(); offset += character_size(line, offset)) {
@@ -152,7 +152,7 @@ int TextBuffer::text_buffer_column_units() const {
 }
 
 TextPlace TextBuffer::text_buffer_line_end(int line) const {
-    return {line, byte_offset_to_column(text_buffer_line_text(line), every_column)};
+    return {line, byte_offset_to_column(text_buffer_line_text(line), whole_line)};
 }
 
 int TextBuffer::text_buffer_position(TextPlace place) const {

@@ -1,15 +1,12 @@
 #include <algorithm>
 
 #include "ui/controls/list_view/list_view.h"
+#include "ui/core/window_helpers.h"
 
 namespace corvanta {
 namespace {
 
 constexpr int report_rows_per_notch = 3;
-
-bool held(int key) {
-    return GetKeyState(key) < 0;
-}
 
 }  // namespace
 
@@ -21,7 +18,7 @@ bool ListView::listview_raise_event(ListViewRoutine routine, int row, bool check
 }
 
 bool ListView::listview_on_key(WPARAM key, LPARAM) {
-    return held(VK_CONTROL) || (key >= VK_LEFT && key <= VK_DOWN);
+    return is_key_held(VK_CONTROL) || (key >= VK_LEFT && key <= VK_DOWN);
 }
 
 ListHit ListView::hit_under(const Message& mouse) const {
@@ -88,9 +85,9 @@ void ListView::on_press(const Message& mouse) {
         if (row != hover_.row) return;
         if (previous != row) show_state(previous, RowState::normal);
         show_state(row, RowState::selected);
-    } else if (held(VK_CONTROL)) {
+    } else if (is_key_held(VK_CONTROL)) {
         toggle_selection(row);
-    } else if (held(VK_SHIFT)) {
+    } else if (is_key_held(VK_SHIFT)) {
         select_range_to(row);
     } else if (mouse.id == WM_LBUTTONDOWN || listview_selection_index(row) == 0) {
         select_alone(row);

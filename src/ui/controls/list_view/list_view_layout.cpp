@@ -39,7 +39,7 @@ void ListView::listview_layout() {
     const int header_icon = image_list_icon_size(header_image_list_).cy;
     const int row_icon = image_list_icon_size(row_image_list_).cy;
 
-    layout_.inner = adjust_rectf(element_bounds(), margin, margin, -2 * margin, -2 * margin);
+    layout_.inner = inset(element_bounds(), margin);
     layout_.header = layout_.inner;
     layout_.header.height =
         options_.hide_header ? 0 : std::max(text_height, header_icon) + line_padding;

@@ -124,8 +124,7 @@ void ListView::listview_paint_background() {
     if (options_.back_colour != transparent) GdipGraphicsClear(graphics, options_.back_colour);
     draw_border(graphics, element_bounds(), options_.border);
     if (options_.border > BorderStyle::dashed) {
-        draw_border(graphics, adjust_rectf(element_bounds(), 1, 1, -2, -2),
-                    BorderStyle{inner_border_colour});
+        draw_border(graphics, inset(element_bounds(), 1), BorderStyle{inner_border_colour});
     }
 }
 
@@ -191,7 +190,7 @@ void ListView::listview_paint_row(int row) {
     const RowColours colours =
         row_colours(record.state, record.text_colour, options_, element_host()->colour());
     const RectF rect = listview_row_rect(row);
-    const RectF face = icon_grid() ? adjust_rectf(rect, 1, 1, -2, -2) : rect;
+    const RectF face = icon_grid() ? inset(rect, 1) : rect;
 
     set_clip_rect(graphics, face);
     if (colours.back != transparent) replace_pixels(graphics, face, colours.back);
