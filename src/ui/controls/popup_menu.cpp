@@ -16,7 +16,11 @@ MenuContent PopupMenu::content_for(bool at_given_point) const {
 void PopupMenu::menu_popup_at(HWND owner, int x, int y) const {
     std::optional<POINT> point;
     if (x != 0 || y != 0) point = POINT{x, y};
-    run_popup_menu(*module_, owner, point, content_for(point.has_value()));
+    run_popup_menu(*module_, owner, point, content_for(true));
+}
+
+void PopupMenu::menu_popup_at_cursor(HWND owner) const {
+    run_popup_menu(*module_, owner, {}, content_for(false));
 }
 
 void PopupMenu::menu_popup_submenu(HWND parent_menu) const {

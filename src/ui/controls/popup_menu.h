@@ -59,7 +59,7 @@ public:
 
     // The point is on the screen; 0, 0 stands for the mouse cursor. The owner may be null.
     void menu_popup_at(HWND owner, int x = 0, int y = 0) const;
-    void menu_popup_at_cursor(HWND owner) const { menu_popup_at(owner); }
+    void menu_popup_at_cursor(HWND owner) const;
     // Opens beside the focused item of an open menu window.
     void menu_popup_submenu(HWND parent_menu) const;
 

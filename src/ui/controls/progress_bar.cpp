@@ -39,9 +39,11 @@ void ProgressBar::progress_set_colours(std::optional<Argb> colour_1, std::option
 }
 
 LRESULT ProgressBar::progress_event_proc(const Message& message) {
+    const ElementHandle self = element_handle();
     const LRESULT answer = progress_event_hook(message);
-    if (answer == not_handled && message.id == WM_PAINT) progress_paint();
-    return answer;
+    if (answer != not_handled || !find_element(self)) return answer;
+    if (message.id == WM_PAINT) progress_paint();
+    return not_handled;
 }
 
 void ProgressBar::progress_paint() {

@@ -132,7 +132,9 @@ void TextLabel::label_wrap(bool wrap) {
 }
 
 LRESULT TextLabel::label_event_proc(const Message& message) {
-    if (const LRESULT answer = label_event_hook(message); answer != not_handled) return answer;
+    const ElementHandle self = element_handle();
+    const LRESULT answer = label_event_hook(message);
+    if (answer != not_handled || !find_element(self)) return answer;
 
     switch (message.id) {
     case WM_CREATE: on_create(); break;

@@ -74,5 +74,36 @@ TEST_F(ProgressBarTest, ABarWithoutRoomInsideShowsNoFill) {
     EXPECT_TRUE(painted_bounds(bar, shaded_red).empty());
 }
 
+struct HookedBar : ProgressBar {
+    LRESULT progress_event_hook(const Message& message) override {
+        return frozen && message.id == WM_PAINT ? 0 : not_handled;
+    }
+    void progress_adjust_rect(const PaintContext&, RectF& outer) override { outer.width = 104; }
+    bool progress_background_hook(const PaintContext&) override { return true; }
+    bool progress_bar_hook(const PaintContext&, const RectF& fill) override {
+        offered_fill = fill;
+        return hides_fill;
+    }
+
+    bool frozen = false;
+    bool hides_fill = false;
+    RectF offered_fill;
+};
+
+TEST_F(ProgressBarTest, ItsHooksTakeOverTheParts) {
+    HookedBar hooked;
+    hooked.progress_create(window.window, place, {.value = 40, .rounded = false});
+    EXPECT_EQ(hooked.offered_fill, (RectF{2, 2, 40, 16}));
+    EXPECT_EQ(painted_bounds(hooked), hooked.offered_fill);
+
+    hooked.hides_fill = true;
+    hooked.progress_set_value(60);
+    EXPECT_TRUE(painted_bounds(hooked).empty());
+
+    hooked.frozen = true;
+    hooked.progress_set_value(80);
+    EXPECT_EQ(hooked.progress_filled_length(), 60);
+}
+
 }  // namespace
 }  // namespace corvanta

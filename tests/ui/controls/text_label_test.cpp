@@ -115,5 +115,29 @@ TEST_F(TextLabelTest, SurvivesUseBeforeCreationAndWithoutAreaOrFont) {
     EXPECT_EQ(window.pixels_unlike(white, place), 0);
 }
 
+struct HookedLabel : TextLabel {
+    LRESULT label_event_hook(const Message& message) override {
+        return frozen && message.id == WM_PAINT ? 0 : not_handled;
+    }
+    void label_created_hook() override { width_at_creation = label_text_size().cx; }
+    void label_adjust_text_rect(RectF& rect) override { rect.x += 50; }
+
+    bool frozen = false;
+    int width_at_creation = 0;
+};
+
+TEST_F(TextLabelTest, ItsHooksSeeTheMeasuredTextMoveItAndKeepEventsAway) {
+    HookedLabel hooked;
+    hooked.label_create(window.window, place, "完成");
+    label.label_create(window.window, place, "完成");
+    EXPECT_GT(hooked.width_at_creation, 20);
+    const RectF moved = adjust_rectf(painted_bounds(label), 50, 0, 0, 0);
+    EXPECT_EQ(painted_bounds(hooked), moved);
+
+    hooked.frozen = true;
+    hooked.label_set_text("");
+    EXPECT_EQ(painted_bounds(hooked), moved);
+}
+
 }  // namespace
 }  // namespace corvanta

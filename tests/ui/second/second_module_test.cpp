@@ -5,6 +5,7 @@
 #include "platform/resource.h"
 #include "support/open_popup.h"
 #include "support/test_module.h"
+#include "ui/controls/menu_item.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/popup_menu.h"
 #include "ui/controls/text_label.h"
@@ -48,6 +49,28 @@ TEST_F(SecondModuleTest, HasAStateOfItsOwn) {
     EXPECT_EQ(label.label_font(), second.default_font());
 }
 
+TEST_F(SecondModuleTest, BothEditMenusHaveTheSameEntries) {
+    // An entry without a command is a separator.
+    using Entries = std::vector<std::pair<std::wstring, std::optional<WPARAM>>>;
+    const Entries expected{
+        {L"剪切(&T)", 88}, {L"复制(&C)", 67}, {L"粘贴(&P)", 86}, {L"", {}}, {L"全部选择(&A)", 65}};
+    for (PopupMenu* menu : {&first.edit_context_menu(), &second.edit_context_menu()}) {
+        Entries entries;
+        with_popup(
+            nullptr, [&] { menu->menu_popup_at(nullptr, 100, 100); },
+            [&](const OpenPopup& popup) {
+                for (const ElementHandle handle : host_record_of(popup.window)->elements()) {
+                    const PopupMenuItem& item =
+                        find_element_as<MenuItemElement>(handle)->menu_item_record();
+                    EXPECT_EQ(item.kind == MenuItemKind::separator, !item.command_id);
+                    entries.emplace_back(item.text, item.command_id);
+                }
+                popup.close();
+            });
+        EXPECT_EQ(entries, expected);
+    }
+}
+
 TEST_F(SecondModuleTest, ItsMenusHaveFixedColoursAndTheFirstModulesDoNot) {
     constexpr COLORREF red = RGB(200, 0, 0);
     const TestWindow owner(first, {.colour = red});
@@ -74,7 +97,7 @@ TEST_F(SecondModuleTest, ItsMenusHaveFixedColoursAndTheFirstModulesDoNot) {
         });
 }
 
-TEST_F(SecondModuleTest, ItsMenusKeepTheirWidthOnlyAtAGivenPoint) {
+TEST_F(SecondModuleTest, ItsMenusKeepTheirWidthOnlyWhenAskedToOpenAtAPoint) {
     PopupMenu menu(second);
     menu.menu_add_item("短");
     menu.menu_set_width(200);
@@ -89,6 +112,9 @@ TEST_F(SecondModuleTest, ItsMenusKeepTheirWidthOnlyAtAGivenPoint) {
     with_popup(
         nullptr, [&] { menu.menu_popup_at_cursor(nullptr); }, measure);
     EXPECT_LT(width, 100);
+    with_popup(
+        nullptr, [&] { menu.menu_popup_at(nullptr); }, measure);
+    EXPECT_EQ(width, 200);
 }
 
 TEST_F(SecondModuleTest, ItsCaptionHoldsAtMost511Characters) {

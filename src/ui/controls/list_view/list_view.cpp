@@ -38,7 +38,9 @@ void ListView::listview_set_image_lists(const ListImageLists& lists) {
 // Events
 
 LRESULT ListView::listview_event_proc(const Message& message) {
-    if (const LRESULT answer = listview_event_hook(message); answer != not_handled) return answer;
+    const ElementHandle self = element_handle();
+    const LRESULT answer = listview_event_hook(message);
+    if (answer != not_handled || !find_element(self)) return answer;
     switch (message.id) {
     case WM_CREATE: on_create(); break;
     case WM_DESTROY: on_destroy(); break;

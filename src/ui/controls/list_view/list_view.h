@@ -63,7 +63,7 @@ public:
     bool listview_index_valid(std::optional<int> row, std::optional<int> column = {}) const;
     // `text` is that of the first cell. Gives the new row; a list without columns takes none.
     int listview_add_row(std::string_view text = {}, const ListRowOptions& options = {});
-    // The selection moves with its rows; the current row keeps its number.
+    // The selection moves with its rows; the current row keeps its number and its highlight.
     bool listview_delete_row(int row);
     void listview_clear();
 
@@ -206,6 +206,7 @@ private:
     bool has_column(int column) const { return column >= 1 && column <= listview_column_count(); }
 
     // list_view_rows.cpp
+    void shift_rows(const std::function<void()>& shift);
     void clear_selection();
 
     // list_view_input.cpp

@@ -19,11 +19,15 @@ int ListView::listview_add_row(std::string_view text, const ListRowOptions& opti
                        .indent = options.indent,
                        .text_colour = options.text_colour.value_or(options_.text_colour)};
     record.cells.front() = {std::string(text), options.icon};
-    rows_.insert(rows_.begin() + (row - 1), std::move(record));
-    if (row < end) {
-        for (int& selected : selection_) {
-            if (selected >= row) ++selected;
-        }
+    if (row == end) {
+        rows_.push_back(std::move(record));
+    } else {
+        shift_rows([&] {
+            rows_.insert(rows_.begin() + (row - 1), std::move(record));
+            for (int& selected : selection_) {
+                if (selected >= row) ++selected;
+            }
+        });
         if (row <= listview_last_visible()) body_stale_ = true;
     }
     fit_content();
@@ -34,17 +38,33 @@ int ListView::listview_add_row(std::string_view text, const ListRowOptions& opti
 
 bool ListView::listview_delete_row(int row) {
     if (!has_row(row)) return false;
-    std::erase(selection_, row);
-    for (int& selected : selection_) {
-        if (selected > row) --selected;
-    }
-    rows_.erase(rows_.begin() + (row - 1));
+    shift_rows([&] {
+        std::erase(selection_, row);
+        for (int& selected : selection_) {
+            if (selected > row) --selected;
+        }
+        rows_.erase(rows_.begin() + (row - 1));
+    });
     fit_content();
 
     const ElementHandle self = element_handle();
     notify({LISTVIEW_MSG_CONTENT_CHANGED});
     if (find_element(self)) notify_row(row, RowChange::deleted);
     return true;
+}
+
+// The current row and the hovered row keep their numbers. A highlight that moved away with its row
+// could never be taken back.
+void ListView::shift_rows(const std::function<void()>& shift) {
+    const auto exchange_state = [this](int row, RowState state) {
+        if (!has_row(row) || listview_selection_index(row) != 0) return RowState::normal;
+        return std::exchange(rows_[row - 1].state, state);
+    };
+    const RowState current = exchange_state(current_row_, RowState::normal);
+    const RowState hovered = exchange_state(hover_.row, RowState::normal);
+    shift();
+    exchange_state(hover_.row, hovered);
+    exchange_state(current_row_, current);
 }
 
 void ListView::listview_clear() {

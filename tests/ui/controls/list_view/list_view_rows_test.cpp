@@ -107,6 +107,28 @@ TEST_F(ListViewTest, TheSelectionMovesWithItsRowsAndTheCurrentRowKeepsItsNumber)
     EXPECT_FALSE(list.listview_select_row(1));
 }
 
+TEST_F(ListViewTest, TheHighlightsStayWithTheirNumbersWhenRowsMove) {
+    create(6, {});
+    list.listview_current_row(4);
+    const RectF second_row = list.listview_row_rect(2);
+    UserInput(list.element_host_window())
+        .move(
+            list.element_left() + 30,
+            list.element_top() + static_cast<int>(list.listview_view_rect().y + second_row.y) + 5);
+    const auto expect_highlights = [&](const Rows& selected) {
+        EXPECT_EQ(rows_in(RowState::selected), selected);
+        EXPECT_EQ(rows_in(RowState::hover), Rows{2});
+        EXPECT_TRUE(look_is_current());
+    };
+    list.listview_add_row("new", {.position = 1, .redraw = true});
+    expect_highlights({4});
+    list.listview_delete_row(1);
+    list.listview_delete_row(1);
+    expect_highlights({4});
+    list.listview_current_row(1);
+    expect_highlights({1});
+}
+
 // Scrolling
 
 TEST_F(ListViewTest, TheBarsComeAndGoWithTheContent) {
