@@ -17,17 +17,15 @@ constexpr std::size_t largest_transfer = 16 << 20;
 // One fixed name, so that what a killed program left behind is reused instead of piling up.
 constexpr const wchar_t* draft_suffix = L".corvanta-new";
 
+constexpr DWORD kept_attributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+
 using File = Owned<HANDLE, CloseHandle>;
 
 // A Windows error code; 0 is success.
 using Error = DWORD;
 
-// Tells whether a file was written since it was read. A missing file has the default stamp.
-struct Stamp {
-    LONGLONG size = -1;
-    LONGLONG written = 0;
-    bool operator==(const Stamp&) const = default;
-};
+// What a file holds; nothing when it is missing.
+using Contents = std::optional<std::string>;
 
 File open_file(const Path& path, DWORD access, DWORD sharing, DWORD disposition) {
     const HANDLE file = CreateFileW(path.c_str(), access, sharing, nullptr, disposition,
@@ -82,20 +80,13 @@ Result<> write_outcome(const Path& path, Error error) {
                    "），原文件未改动。"};
 }
 
-Error read_stamp(const File& file, Stamp& stamp) {
-    BY_HANDLE_FILE_INFORMATION info;
-    if (!GetFileInformationByHandle(file.get(), &info)) return GetLastError();
-    const auto join = [](DWORD high, DWORD low) { return LONGLONG{high} << 32 | low; };
-    stamp = {join(info.nFileSizeHigh, info.nFileSizeLow),
-             join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime)};
-    return ERROR_SUCCESS;
-}
-
-Error read_whole(const Path& path, std::optional<std::string>& bytes, Stamp& stamp) {
+Error read_whole(const Path& path, Contents& bytes) {
+    bytes.reset();
     const File file = open_to_read(path);
     if (!file) return unless_missing(GetLastError());
-    if (const Error error = read_stamp(file, stamp)) return error;
-    bytes.emplace(static_cast<std::size_t>(stamp.size), '\0');
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(file.get(), &info)) return GetLastError();
+    bytes.emplace(std::size_t{info.nFileSizeHigh} << 32 | info.nFileSizeLow, '\0');
     for (std::size_t done = 0; done < bytes->size();) {
         const auto wanted = static_cast<DWORD>(std::min(bytes->size() - done, largest_transfer));
         DWORD got = 0;
@@ -120,24 +111,44 @@ Error write_whole(const Path& path, std::string_view bytes) {
     return FlushFileBuffers(file.get()) ? ERROR_SUCCESS : GetLastError();
 }
 
-// A changed file counts as a locked one: the caller starts over from its new bytes.
-Error check_unchanged(const Path& path, const Stamp& expected) {
-    Stamp stamp;
-    const File file = open_to_read(path);
-    if (const Error error = file ? read_stamp(file, stamp) : unless_missing(GetLastError())) {
-        return error;
-    }
-    return stamp == expected ? ERROR_SUCCESS : ERROR_SHARING_VIOLATION;
+// A changed file counts as a locked one: the caller starts over from its new bytes. Size and time
+// would not tell: some disks note the time to two seconds only.
+Error check_unchanged(const Path& path, const Contents& expected) {
+    Contents bytes;
+    if (const Error error = read_whole(path, bytes)) return error;
+    return bytes == expected ? ERROR_SUCCESS : ERROR_SHARING_VIOLATION;
 }
 
-Error write_and_rename(const Path& path, std::string_view bytes,
-                       const std::optional<Stamp>& expected) {
+Error write_and_rename(const Path& path, std::string_view bytes, const Contents* expected) {
+    const DWORD found = GetFileAttributesW(path.c_str());
+    const DWORD attributes = found == INVALID_FILE_ATTRIBUTES ? 0 : found;
+    // Windows refuses to rename over such a file, but Wine may not.
+    if (attributes & FILE_ATTRIBUTE_READONLY) return ERROR_ACCESS_DENIED;
+
     const TemporaryFile draft(path + draft_suffix);
     if (const Error error = write_whole(draft.path(), bytes)) return error;
     if (const Error error = expected ? check_unchanged(path, *expected) : ERROR_SUCCESS)
         return error;
     const DWORD how = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-    return MoveFileExW(draft.path().c_str(), path.c_str(), how) ? ERROR_SUCCESS : GetLastError();
+    if (!MoveFileExW(draft.path().c_str(), path.c_str(), how)) return GetLastError();
+
+    // Not on the draft: a hidden one that was left behind could not be created anew.
+    if (attributes & kept_attributes)
+        SetFileAttributesW(path.c_str(), (attributes & kept_attributes) | FILE_ATTRIBUTE_ARCHIVE);
+    return ERROR_SUCCESS;
+}
+
+// Two copies of the program share the draft's name, and one could rename what the other wrote.
+Error write_in_turn(const Path& path, const std::function<Error()>& attempt) {
+    const std::wstring name = L"Corvanta writes " + path.substr(path.find_last_of(L"\\/") + 1);
+    return retry_while_locked([&]() -> Error {
+        const Owned<HANDLE, CloseHandle> mutex(CreateMutexW(nullptr, FALSE, name.c_str()));
+        if (!mutex) return GetLastError();
+        if (WaitForSingleObject(mutex.get(), lock_patience_ms) == WAIT_TIMEOUT)
+            return ERROR_SHARING_VIOLATION;
+        const Owned<HANDLE, ReleaseMutex> turn(mutex.get());
+        return attempt();
+    });
 }
 
 }  // namespace
@@ -170,29 +181,24 @@ Result<std::string> read_file(const Path& path) {
 }
 
 Result<std::optional<std::string>> read_file_if_present(const Path& path) {
-    std::optional<std::string> bytes;
-    const Error error = retry_while_locked([&] {
-        Stamp stamp;
-        bytes.reset();
-        return read_whole(path, bytes, stamp);
-    });
+    Contents bytes;
+    const Error error = retry_while_locked([&] { return read_whole(path, bytes); });
     if (error) return read_failure(path, error);
     return bytes;
 }
 
 Result<> replace_file(const Path& path, std::string_view bytes) {
     return write_outcome(
-        path, retry_while_locked([&] { return write_and_rename(path, bytes, std::nullopt); }));
+        path, write_in_turn(path, [&] { return write_and_rename(path, bytes, nullptr); }));
 }
 
 Result<> rewrite_file(const Path& path, const std::function<std::string(std::string_view)>& edit) {
     const auto attempt = [&] {
-        std::optional<std::string> bytes;
-        Stamp stamp;
-        if (const Error error = read_whole(path, bytes, stamp)) return error;
-        return write_and_rename(path, edit(bytes ? std::string_view(*bytes) : ""), stamp);
+        Contents bytes;
+        if (const Error error = read_whole(path, bytes)) return error;
+        return write_and_rename(path, edit(bytes ? std::string_view(*bytes) : ""), &bytes);
     };
-    return write_outcome(path, retry_while_locked(attempt));
+    return write_outcome(path, write_in_turn(path, attempt));
 }
 
 TemporaryFile::~TemporaryFile() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <thread>
 
 #include "platform/text.h"
@@ -85,6 +86,40 @@ TEST_F(FileTest, KeepsWhatAnotherProgramWritesDuringARewrite) {
         return append_line(old);
     }));
     expect_only_the_file("old\r\ntheirs\r\nnew\r\n");
+}
+
+// A FAT disk notes the time to two seconds, and a write through a mapping may not note it at all.
+TEST_F(FileTest, NoticesAChangeThatKeepsSizeAndTime) {
+    ASSERT_TRUE(rewrite_file(path, [&](std::string_view old) {
+        if (old == "old\r\n") {
+            const auto written = std::bit_cast<FILETIME>(folder.write_time(name));
+            folder.write(name, "OLD\r\n");
+            const Owned<HANDLE, CloseHandle> file(
+                CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+            EXPECT_TRUE(SetFileTime(file.get(), nullptr, nullptr, &written));
+        }
+        return append_line(old);
+    }));
+    expect_only_the_file("OLD\r\nnew\r\n");
+}
+
+TEST_F(FileTest, TwoCopiesOfTheProgramWriteOneAtATime) {
+    ASSERT_TRUE(rewrite_file(path, [&](std::string_view old) {
+        if (old == "old\r\n") std::jthread([&] { EXPECT_FALSE(replace_file(path, "other")); });
+        return append_line(old);
+    }));
+    expect_only_the_file("old\r\nnew\r\n");
+}
+
+TEST_F(FileTest, AHiddenFileStaysHiddenAndAReadOnlyOneIsRefused) {
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    ASSERT_TRUE(rewrite_file(path, append_line));
+    EXPECT_TRUE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_FALSE(replace_file(path, "new"));
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    expect_only_the_file("old\r\nnew\r\n");
 }
 
 }  // namespace
