@@ -87,12 +87,12 @@ void UiElement::element_destroy() {
 
     stop_transition();
     stop_element_timer();
-    if (find_host(host)) {
-        element_unlink();
-        record_.host->forget_element(record_.handle);
-    }
-    created_elements.erase(record_.handle);
+    if (find_host(host)) element_unlink();
+    const ElementHandle self = record_.handle;
+    created_elements.erase(self);
     record_ = {};
+    // Last, because releasing the mouse sends a message, whose routine may free this object.
+    if (HostWindowRecord* owner = find_host(host)) owner->forget_element(self);
 }
 
 UiModule* UiElement::element_module() const {

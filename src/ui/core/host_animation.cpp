@@ -105,7 +105,7 @@ private:
     bool running() const { return !quitting_ && find_host(host_); }
 
     void present() {
-        if (find_host(host_)) update_layered_window(window_, frame_);
+        if (const HostWindowRecord* host = find_host(host_)) host->present_frame(frame_);
         frame_.clear();
     }
 

@@ -179,11 +179,19 @@ void HostWindowRecord::present_host(const RectF& area) {
     SharedSurface shown = state_.composite;
     if (state_.cover) {
         shown = std::make_shared<Surface>(state_.size);
+        // The window may have outgrown its cover.
+        shown->copy_from(*state_.composite, shown->bounds());
         shown->copy_from(*state_.cover, shown->bounds());
         shown->copy_from(*state_.composite, state_.cover_hole);
     }
     if (layered()) return update_layered_window(state_.window, *shown);
     with_window_dc(state_.window, [&](HDC dc) { shown->copy_to(dc, area); });
+}
+
+// A frame that was made for another size would give the window that size back.
+void HostWindowRecord::present_frame(const Surface& frame) const {
+    if (frame.bounds() == state_.composite->bounds() && !IsIconic(state_.window))
+        update_layered_window(state_.window, frame);
 }
 
 void HostWindowRecord::host_paint_message() {
@@ -215,7 +223,7 @@ void HostWindowRecord::host_fade_in_step() {
         if (find_host(self)) host_redraw_background();
     } else if (const SharedSurface fade = state_.fade) {
         fade->blend_from(*state_.composite, whole, state_.fade_alpha);
-        update_layered_window(state_.window, *fade);
+        present_frame(*fade);
     } else {
         with_window_dc(state_.window, [&](HDC dc) {
             state_.composite->blend_to(dc, whole, whole, state_.fade_alpha);

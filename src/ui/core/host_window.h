@@ -279,6 +279,7 @@ private:
     void compose_area(const RectF& area);
     static void draw_element_tree(ElementList elements, Surface& composite, const RectF& area);
     void present_host(const RectF& area);
+    void present_frame(const Surface& frame) const;
     void host_paint_message();
     void start_fade_in(SharedSurface previous_look);
     void host_fade_in_step();

@@ -110,9 +110,11 @@ Argb tinted(Argb pixel, int coverage, const ArgbParts& tint) {
 
 SharedSurface mask_render(HWND covered, MaskBlur blur, COLORREF colour, int alpha) {
     const RECT client = client_rect(covered);
-    auto picture = std::make_shared<Surface>(SIZE{client.right, client.bottom});
-    // PrintWindow gives black for a layered window, but its host has the picture ready.
+    // PrintWindow gives black for a layered window, but its host has the picture ready, also while
+    // the window is minimised and has no client area.
     const HostWindowRecord* const host = host_record_of(covered);
+    auto picture =
+        std::make_shared<Surface>(host ? host->size() : SIZE{client.right, client.bottom});
     const bool see_through = host && host->layered();
     if (host) {
         picture->copy_from(*host->composite(), picture->bounds());

@@ -156,6 +156,18 @@ TEST_F(InputTest, TheTooltipFollowsTheElementUnderTheMouse) {
     EXPECT_EQ(SendMessageW(host.tooltip_window(), TTM_GETTOOLCOUNT, 0, 0), 0);
 }
 
+TEST_F(InputTest, AnElementIsGoneBeforeTheMouseThatItHeldIsReleased) {
+    user.press(20, 60);
+    std::optional<bool> created;
+    host.host_on_message([&](HWND, const Message& message) {
+        if (message.id == WM_CAPTURECHANGED) created = left.element_created();
+        return not_handled;
+    });
+    left.element_destroy();
+    host.host_on_message({});
+    EXPECT_EQ(created, false);
+}
+
 // Frees the element and the host too, so that a later touch would run into freed memory.
 TEST(InputSafety, ARoutineMayDestroyEverythingAtAnyEvent) {
     for (const UINT event :

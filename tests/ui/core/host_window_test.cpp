@@ -182,6 +182,27 @@ TEST(HostAnimation, EveryKindOpensToTheFinishedWindowAndCloses) {
     }
 }
 
+TEST(HostAnimation, NoFrameTakesBackAChangeOfSize) {
+    for (const bool fade_in : {false, true}) {
+        TestWindow stage(bare_module(), {.caption = caption_none, .alpha = 255});
+        bool resized = false;
+        const WhenReady midway([&] { return stage.host.paint_lock(); },
+                               [&] {
+                                   resized = SetWindowPos(stage.window, nullptr, 0, 0, 500, 200,
+                                                          SWP_NOMOVE | SWP_NOZORDER);
+                               });
+        if (fade_in) {
+            stage.host.host_repaint_window({.presentation = Presentation::fade_in});
+        } else {
+            stage.host.host_show(WindowAnimation::fade);
+        }
+        EXPECT_TRUE(pump_until([&] {
+            EXPECT_EQ(window_size(stage.window).cx, resized ? 500 : 400);
+            return resized && !stage.host.paint_lock();
+        }));
+    }
+}
+
 TEST(HostAnimation, SurvivesTheEndOfItsWindowAndHandsAQuitOn) {
     for (const bool closing : {false, true}) {
         auto stage = std::make_unique<TestWindow>(bare_module());

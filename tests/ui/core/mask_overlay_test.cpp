@@ -38,6 +38,17 @@ TEST(MaskOverlay, ShowsTheDarkenedWindowFrozenAndTakesItsClicks) {
     }
 }
 
+TEST(MaskOverlay, AWindowCoveredWhileMinimisedOrEnlargedSinceIsStillSeen) {
+    TestWindow stage(bare_module(), white_window(255));
+    ShowWindow(stage.window, SW_MINIMIZE);
+    mask_window(stage.window);
+    ShowWindow(stage.window, SW_RESTORE);
+    EXPECT_TRUE(screen_shows(stage.window, 200, 200, 0xFF696969));
+
+    SetWindowPos(stage.window, nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_TRUE(screen_shows(stage.window, 450, 200, white));
+}
+
 TEST(MaskOverlay, LeavesAHoleAndGoesWithItsWindow) {
     bare_module();
     const HWND window = create_popup_window(nullptr, "", {.x = 50, .y = 50, .show = true});
