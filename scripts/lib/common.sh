@@ -3,6 +3,10 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=$root/build
 
+# What has been started, for stop_desktops.
+display_pids=()
+prefixes=()
+
 # Installs those of the given Debian packages that are missing.
 install_packages() {
     local package missing=() sudo=()
@@ -36,7 +40,7 @@ start_display() {
     local number
     exec {display_pipe}< <(exec Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp -noreset \
         2>/dev/null)
-    display_pid=$!
+    display_pids+=($!)
     read -r -t 60 -u "$display_pipe" number || {
         echo "Xvfb did not start." >&2
         return 1
@@ -68,30 +72,54 @@ start_wine() {
     # The private display has no window manager. Unless it is told so, Wine waits two seconds for one
     # whenever a window is hidden.
     local managed=Y
-    [[ -z ${display_pid:-} ]] || managed=N
+    ((${#display_pids[@]} == 0)) || managed=N
     if ! grep -q "^\"Managed\"=\"$managed\"" "$WINEPREFIX/user.reg"; then
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f >/dev/null 2>&1
         wineserver -w
     fi
-    # Wine builds its desktop for the first program and takes it down after the last, which costs a
-    # second each time and holds that program's output open. An idle shell keeps it standing.
+    keep_wine_running
+}
+
+# Wine builds its desktop for the first program and takes it down after the last, which costs a
+# second each time and holds that program's output open. An idle shell keeps it standing.
+keep_wine_running() {
+    prefixes+=("$WINEPREFIX")
     exec {idle_shell}> >(exec wine cmd >/dev/null 2>&1)
     wine rundll32 >/dev/null 2>&1
 }
 
-stop_desktop() {
-    if [[ ${WINEPREFIX:-} == "$build/wine" ]]; then
-        wineserver -k 2>/dev/null || true
-        wineserver -w
-    fi
-    [[ -z ${display_pid:-} ]] || kill "$display_pid" 2>/dev/null || true
+stop_desktops() {
+    local prefix
+    for prefix in "${prefixes[@]}"; do
+        WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+        WINEPREFIX=$prefix wineserver -w
+    done
+    ((${#display_pids[@]} == 0)) || kill "${display_pids[@]}" 2>/dev/null || true
 }
 
 # A desktop that nobody else sees, ended when the script ends.
 start_private_desktop() {
-    trap stop_desktop EXIT
+    trap stop_desktops EXIT
     start_display
     start_wine
+}
+
+# So many private desktops, for lib/on-free-desktop to hand out. Each needs a prefix of its own,
+# because Wine has one focus, one capture and one clipboard to a prefix; they share Windows' files.
+start_desktop_pool() {
+    local number
+    export CORVANTA_DESKTOPS=$build/desktops
+    start_private_desktop
+    rm -rf "$CORVANTA_DESKTOPS"
+    for ((number = 1; number <= $1; ++number)); do
+        WINEPREFIX=$CORVANTA_DESKTOPS/$number
+        mkdir -p "$WINEPREFIX"
+        cp -al "$build/wine/drive_c" "$WINEPREFIX"
+        cp -a "$build"/wine/{dosdevices,*.reg,.update-timestamp} "$WINEPREFIX"
+        start_display
+        echo "$DISPLAY" >"$WINEPREFIX/display"
+        keep_wine_running
+    done
 }
 
 cpp_files() {
