@@ -12,8 +12,9 @@
 namespace corvanta {
 namespace {
 
-constexpr ULONGLONG trial_ms = 180'000;
-constexpr int actions_per_start = 500;
+constexpr ULONGLONG trial_ms = 240'000;
+constexpr int actions_per_start = 400;
+constexpr int answers_per_action = 6;
 constexpr UINT hang_ms = 30'000;
 constexpr std::wstring_view system_dialog_class = L"#32770";
 
@@ -54,15 +55,24 @@ public:
         }
         if (dice_.one_in(40)) bring_back_on_screen();
         if (dice_.one_in(20) && !windows.empty() && windows.front() == main_window_) try_to_start();
-        wait_processing_messages(dice_.one_in(10) ? 100 : 5);
-        const ULONGLONG asked = GetTickCount64();
-        const bool answered =
-            SendMessageTimeoutW(main_window_, WM_NULL, 0, 0, SMTO_NORMAL, 2 * hang_ms, nullptr);
-        EXPECT_LT(GetTickCount64() - asked, hang_ms) << "The program hangs.";
-        return answered;
+        return let_it_catch_up();
     }
 
 private:
+    // A run only goes on while no input is waiting. The program answers between two messages, so a
+    // few answers leave it time for those of one action.
+    bool let_it_catch_up() const {
+        for (int asked = 0; asked < answers_per_action; ++asked) {
+            wait_processing_messages(5);
+            const ULONGLONG start = GetTickCount64();
+            const bool answered =
+                SendMessageTimeoutW(main_window_, WM_NULL, 0, 0, SMTO_NORMAL, 2 * hang_ms, nullptr);
+            EXPECT_LT(GetTickCount64() - start, hang_ms) << "The program hangs.";
+            if (!answered) return false;
+        }
+        return true;
+    }
+
     // Random input to a file dialog could overwrite any file of this machine. It is cancelled only
     // once, because Wine's dialog crashes on a second request.
     bool cancel_system_dialog(const std::vector<HWND>& windows) {
