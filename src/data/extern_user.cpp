@@ -26,8 +26,11 @@ LineHead head_of(std::string_view line) {
     return {take_field(line, '|'), take_field(line, '|'), take_field(line, '|')};
 }
 
+// This runs for every line of the file, and the last digit settles most comparisons.
 bool is_among(std::string_view number, const DataNumbers& numbers) {
-    return std::ranges::find(numbers, number) != numbers.end();
+    return std::ranges::any_of(numbers, [number](std::string_view known) {
+        return number.ends_with(known.back()) && number == known;
+    });
 }
 
 Failure extern_file_kept(const std::string& why) {

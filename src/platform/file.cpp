@@ -13,6 +13,7 @@ namespace {
 constexpr ULONGLONG lock_patience_ms = 1500;
 constexpr DWORD lock_retry_ms = 50;
 constexpr std::size_t largest_transfer = 16 << 20;
+constexpr DWORD compared_piece = 256 << 10;
 
 // One fixed name, so that what a killed program left behind is reused instead of piling up.
 constexpr const wchar_t* draft_suffix = L".corvanta-new";
@@ -114,9 +115,23 @@ Error write_whole(const Path& path, std::string_view bytes) {
 // A changed file counts as a locked one: the caller starts over from its new bytes. Size and time
 // would not tell: some disks note the time to two seconds only.
 Error check_unchanged(const Path& path, const Contents& expected) {
-    Contents bytes;
-    if (const Error error = read_whole(path, bytes)) return error;
-    return bytes == expected ? ERROR_SUCCESS : ERROR_SHARING_VIOLATION;
+    constexpr Error changed = ERROR_SHARING_VIOLATION;
+    const File file = open_to_read(path);
+    if (!file) {
+        const Error error = unless_missing(GetLastError());
+        return !error && expected ? changed : error;
+    }
+    if (!expected) return changed;
+
+    std::string piece(compared_piece, '\0');
+    for (std::string_view rest = *expected;;) {
+        DWORD got = 0;
+        if (!ReadFile(file.get(), piece.data(), compared_piece, &got, nullptr))
+            return GetLastError();
+        if (got == 0) return rest.empty() ? ERROR_SUCCESS : changed;
+        if (!rest.starts_with({piece.data(), got})) return changed;
+        rest.remove_prefix(got);
+    }
 }
 
 Error write_and_rename(const Path& path, std::string_view bytes, const Contents* expected) {
