@@ -1,14 +1,17 @@
 #include "net/web_request.h"
 
-#include <map>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "net/http_text.h"
 #include "net/text_helpers.h"
 #include "platform/fatal.h"
 #include "platform/message_pump.h"
 #include "platform/number.h"
+#include "platform/owned.h"
 
 namespace corvanta {
 namespace {
@@ -50,33 +53,45 @@ std::optional<int> timeout_ms(const WebOptions& options) {
     return truncate_number(1000.0 * (seconds > 0 ? seconds : default_timeout_seconds));
 }
 
-// Aborts a request whose reply has not begun in time. Wine's request object would wait for that
-// without end, whatever its time-outs, but it serves timers meanwhile.
+// Tells when a reply has not begun, or not ended, in time. Wine's request object waits for both
+// without end, whatever its time-outs, but it serves its thread's timers meanwhile.
 class ReplyDeadline {
 public:
-    ReplyDeadline(const ComObject& request, std::optional<int> milliseconds)
-        : timer_(milliseconds ? SetTimer(nullptr, 0, *milliseconds, expire) : 0) {
-        if (timer_) watched_[timer_] = request;
+    ReplyDeadline(const ComObject& request, int milliseconds, std::function<void()> missed)
+        : request_(request),
+          missed_(std::move(missed)),
+          timer_(SetTimer(nullptr, 0, milliseconds, expire)) {
+        of_thread_ = this;
     }
     ReplyDeadline(const ReplyDeadline&) = delete;
     ReplyDeadline& operator=(const ReplyDeadline&) = delete;
     ~ReplyDeadline() {
-        if (watched_.erase(timer_)) KillTimer(nullptr, timer_);
+        KillTimer(nullptr, timer_);
+        of_thread_ = nullptr;
     }
 
 private:
-    static void CALLBACK expire(HWND, UINT, UINT_PTR timer, DWORD) {
-        without_exceptions([&] {
-            const auto found = watched_.find(timer);
-            if (found == watched_.end()) return;
-            const std::string headers = found->second.get(L"GetAllResponseHeaders").as_text();
-            if (!contains_text(headers, ":")) std::ignore = found->second.call(L"Abort");
-        });
+    // A large body may rightly take longer than one time-out, and its progress cannot be seen.
+    static constexpr int periods_for_whole_reply = 10;
+
+    static void CALLBACK expire(HWND, UINT, UINT_PTR, DWORD) {
+        if (of_thread_) without_exceptions([] { of_thread_->end_period(); });
     }
 
-    // A timer procedure is given nothing but its number.
-    static inline thread_local std::map<UINT_PTR, ComObject> watched_;
+    void end_period() {
+        const bool begun = contains_text(request_.get(L"GetAllResponseHeaders").as_text(), ":");
+        if (begun && ++periods_ < periods_for_whole_reply) return;
+        KillTimer(nullptr, timer_);
+        missed_();
+    }
+
+    // A timer procedure is given nothing to find its owner by.
+    static inline thread_local ReplyDeadline* of_thread_ = nullptr;
+
+    ComObject request_;
+    std::function<void()> missed_;
     UINT_PTR timer_;
+    int periods_ = 0;
 };
 
 // A setting or a header that the object refuses does not keep the request from being sent.
@@ -110,7 +125,6 @@ bool open_request(const ComObject& request, std::string_view url, const WebOptio
 bool send_request(const ComObject& request, const WebOptions& options) {
     const Variant body = options.post_bytes.empty() ? Variant(options.post_text)
                                                     : Variant::bytes(options.post_bytes);
-    const ReplyDeadline deadline(request, timeout_ms(options));
     bool sent = false;
     keeping_quit_message([&] { sent = static_cast<bool>(request.call(L"Send", {body})); });
     return sent;
@@ -153,23 +167,77 @@ WebReply read_reply(const ComObject& request) {
     return reply;
 }
 
-WebReply exchange(std::string_view url, std::string_view headers, const WebOptions& options) {
-    const ComScope com;
-    const Result<ComObject> request = options.request_object
-                                          ? options.request_object
-                                          : ComObject::create(L"WinHttp.WinHttpRequest.5.1");
-    if (!request || !open_request(*request, url, options)) return {};
-    set_headers(*request, options.cookies, headers);
-    if (!send_request(*request, options)) return {};
-    WebReply reply = read_reply(*request);
+WebReply exchange(const ComObject& request, std::string_view url, std::string_view headers,
+                  const WebOptions& options) {
+    if (!open_request(request, url, options)) return {};
+    set_headers(request, options.cookies, headers);
+    if (!send_request(request, options)) return {};
+    WebReply reply = read_reply(request);
     return is_cut_short(reply, options.method) ? WebReply() : std::move(reply);
+}
+
+// The end of COM on a thread would unload the object's library, and the next request load it anew.
+void keep_library_loaded(const ComObject& object) {
+    const auto* const method_table = *reinterpret_cast<const wchar_t* const*>(object.dispatch());
+    HMODULE library = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       method_table, &library);
+}
+
+// The first reply that a request's thread hands over to its caller.
+class Handover {
+public:
+    void give(WebReply reply) {
+        if (std::exchange(given_, true)) return;
+        reply_ = std::move(reply);
+        SetEvent(ready_.get());
+    }
+
+    WebReply take() {
+        process_messages_until_signalled(ready_.get());
+        return std::move(reply_);
+    }
+
+private:
+    Owned<HANDLE, CloseHandle> ready_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    WebReply reply_;
+    bool given_ = false;
+};
+
+void run_on_pool_thread(const std::function<void()>& work) {
+    const auto run = [](PTP_CALLBACK_INSTANCE instance, void* address) {
+        const std::unique_ptr<std::function<void()>> work(
+            static_cast<std::function<void()>*>(address));
+        CallbackMayRunLong(instance);
+        without_exceptions(*work);
+    };
+    if (!TrySubmitThreadpoolCallback(run, new std::function(work), nullptr)) throw std::bad_alloc();
+}
+
+// A request that misses its deadline is left behind on its thread, until its connection ends.
+// Aborting it instead can keep Wine's Send from ever returning.
+WebReply exchange_on_own_thread(std::string url, std::string headers, const WebOptions& options) {
+    const auto handover = std::make_shared<Handover>();
+    run_on_pool_thread([=] {
+        const ComScope com;
+        const Result<ComObject> request = ComObject::create(L"WinHttp.WinHttpRequest.5.1");
+        if (!request) return handover->give({});
+        keep_library_loaded(*request);
+        std::optional<ReplyDeadline> deadline;
+        if (const std::optional<int> limit = timeout_ms(options))
+            deadline.emplace(*request, *limit, [&] { handover->give({}); });
+        handover->give(exchange(*request, url, headers, options));
+    });
+    return handover->take();
 }
 
 }  // namespace
 
 WebReply web_request(std::string_view url, const WebOptions& options) {
     std::string headers = with_default_headers(options.request_headers, url);
-    WebReply reply = exchange(url, headers, options);
+    WebReply reply = options.request_object
+                         ? exchange(options.request_object, url, headers, options)
+                         : exchange_on_own_thread(std::string(url), headers, options);
     reply.request_headers = std::move(headers);
     reply.cookies = merge_cookies(options.cookies, reply.received_cookies);
     return reply;

@@ -1,7 +1,7 @@
 // One synchronous HTTP request through the system's WinHttpRequest object.
 //
-// That object may dispatch the thread's window messages while it waits, so treat the call as a
-// pump. A quit message that arrives meanwhile is still pending afterwards.
+// The thread's window messages are dispatched while it waits, so treat the call as a pump. A quit
+// message that arrives meanwhile is still pending afterwards.
 #pragma once
 
 #include <string>
@@ -31,7 +31,7 @@ struct WebOptions {
     std::string proxy_user;
     std::string proxy_password;
     CredentialTarget credential_target = CredentialTarget::proxy;
-    ComObject request_object;  // used in place of a new one
+    ComObject request_object;  // used in place of a new one, on the caller's thread
 };
 
 // A request that was refused, timed out or was cut short has status 0, no body and no headers.

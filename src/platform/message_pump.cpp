@@ -58,6 +58,16 @@ bool wait_processing_messages(DWORD milliseconds) {
     return false;
 }
 
+void process_messages_until_signalled(HANDLE event) {
+    constexpr DWORD message_waits = WAIT_OBJECT_0 + 1;
+    while (MsgWaitForMultipleObjectsEx(1, &event, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) ==
+           message_waits) {
+        if (process_messages()) continue;
+        WaitForSingleObject(event, INFINITE);
+        return;
+    }
+}
+
 bool process_messages_while_open(HWND window, const std::function<bool(const MSG&)>& swallow) {
     // Not GetMessage: a sent message can destroy the window inside it without making it return.
     while (IsWindow(window)) {

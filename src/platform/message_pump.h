@@ -16,6 +16,10 @@ bool process_messages();
 // Waits, and dispatches messages as they come.
 bool wait_processing_messages(DWORD milliseconds);
 
+// Waits for an event, and dispatches messages as they come. A quit message ends the dispatching,
+// but not the wait.
+void process_messages_until_signalled(HANDLE event);
+
 // Dispatches messages for as long as the window exists. A message for which `swallow` answers true
 // is dropped.
 bool process_messages_while_open(HWND window, const std::function<bool(const MSG&)>& swallow = {});

@@ -109,7 +109,8 @@ TEST_F(WebRequestTest, AFailedRequestHasNoStatusAndNoBody) {
         EXPECT_EQ(reply.response_headers, "");
         EXPECT_EQ(reply.cookies, "a=1");
     };
-    for (const HttpFault fault : {HttpFault::reset, HttpFault::hang, HttpFault::cut_body}) {
+    for (const HttpFault fault :
+         {HttpFault::reset, HttpFault::hang, HttpFault::cut_body, HttpFault::stalled_body}) {
         SCOPED_TRACE(static_cast<int>(fault));
         HttpServer faulty([=](const HttpRequest&) {
             return HttpReply{.body = std::string(5000, 'x'), .fault = fault};
@@ -119,6 +120,20 @@ TEST_F(WebRequestTest, AFailedRequestHasNoStatusAndNoBody) {
     server.refuse_connections();
     expect_failure(server.url());
     expect_failure("not an address");
+}
+
+TEST_F(WebRequestTest, EveryOneOfManyHungRequestsComesBack) {
+    HttpServer silent([](const HttpRequest&) { return HttpReply{.fault = HttpFault::hang}; });
+    {
+        std::array<std::jthread, 16> callers;
+        for (std::jthread& caller : callers) {
+            caller = std::jthread([&] {
+                for (int round = 0; round < 3; ++round)
+                    EXPECT_EQ(web_request(silent.url(), {.timeout_seconds = 1}).status, 0);
+            });
+        }
+    }
+    EXPECT_EQ(web_request(server.url()).body, "ok");
 }
 
 TEST_F(WebRequestTest, AnErrorStatusComesWithItsBody) {

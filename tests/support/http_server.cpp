@@ -90,6 +90,10 @@ std::string head_of(const HttpReply& reply) {
     return head + "Content-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n";
 }
 
+void send_half(SOCKET socket, const HttpReply& reply) {
+    send_all(socket, head_of(reply) + reply.body.substr(0, reply.body.size() / 2));
+}
+
 // Answers whether the connection can take another request.
 bool send_reply(SOCKET socket, const HttpRequest& request, const HttpReply& reply) {
     switch (reply.fault) {
@@ -97,13 +101,12 @@ bool send_reply(SOCKET socket, const HttpRequest& request, const HttpReply& repl
     case HttpFault::reset:
         set_option(socket, SOL_SOCKET, SO_LINGER, linger{.l_onoff = 1, .l_linger = 0});
         return false;
+    case HttpFault::stalled_body: send_half(socket, reply); [[fallthrough]];
     case HttpFault::hang:
         for (std::string ignored; receive_more(socket, ignored);)
             ignored.clear();
         return false;
-    case HttpFault::cut_body:
-        send_all(socket, head_of(reply) + reply.body.substr(0, reply.body.size() / 2));
-        return false;
+    case HttpFault::cut_body: send_half(socket, reply); return false;
     }
     return send_all(socket,
                     request.method == "HEAD" ? head_of(reply) : head_of(reply) + reply.body) &&

@@ -35,9 +35,10 @@ struct HttpRequest {
 
 enum class HttpFault {
     none,
-    reset,     // the connection is reset in place of a reply
-    hang,      // nothing comes until the client gives up or the server goes
-    cut_body,  // the whole length is announced, half the body is sent, the connection is closed
+    reset,         // the connection is reset in place of a reply
+    hang,          // nothing comes until the client gives up or the server goes
+    cut_body,      // the whole length is announced, half the body is sent, the connection is closed
+    stalled_body,  // half the body is sent, and then nothing more
 };
 
 struct HttpReply {
