@@ -48,7 +48,7 @@ public:
         return collect_checked();
     }
 
-    // As in the real program, or every request would load the system's libraries anew.
+    // As in the real program, or the pattern library would be loaded anew for every reply.
     ComScope com;
     StandInMarket market;
     ScratchFolder folder;
