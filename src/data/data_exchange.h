@@ -8,7 +8,7 @@
 
 #include "data/export_worker.h"
 #include "platform/file.h"
-#include "ui/controls/combo_box.h"
+#include "ui/controls/combo_box/combo_box.h"
 #include "ui/controls/edit_box/edit_box.h"
 #include "ui/controls/list_view/list_view.h"
 

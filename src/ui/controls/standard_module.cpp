@@ -1,7 +1,7 @@
 #include "ui/controls/standard_module.h"
 
-#include "ui/controls/menu_look.h"
-#include "ui/controls/popup_menu.h"
+#include "ui/controls/menu/menu_look.h"
+#include "ui/controls/menu/popup_menu.h"
 #include "ui/controls/standard_caption.h"
 
 namespace corvanta {

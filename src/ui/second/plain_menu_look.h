@@ -1,7 +1,7 @@
 // The second module's menus, whose colours are the same whatever their owner window's are.
 #pragma once
 
-#include "ui/controls/menu_look.h"
+#include "ui/controls/menu/menu_look.h"
 
 namespace corvanta {
 

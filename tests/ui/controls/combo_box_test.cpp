@@ -1,4 +1,4 @@
-#include "ui/controls/combo_box.h"
+#include "ui/controls/combo_box/combo_box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/clipboard.h"
 #include "platform/message_pump.h"
 #include "support/edit_box_fixture.h"
-#include "ui/controls/popup_menu.h"
+#include "ui/controls/menu/popup_menu.h"
 
 namespace corvanta {
 namespace {

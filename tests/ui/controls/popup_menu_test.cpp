@@ -1,4 +1,4 @@
-#include "ui/controls/popup_menu.h"
+#include "ui/controls/menu/popup_menu.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "platform/resource.h"
 #include "support/open_popup.h"
 #include "support/test_module.h"
-#include "ui/controls/menu_item.h"
+#include "ui/controls/menu/menu_item.h"
+#include "ui/controls/menu/popup_menu.h"
 #include "ui/controls/picture_box.h"
-#include "ui/controls/popup_menu.h"
 #include "ui/controls/text_label.h"
 
 namespace corvanta {

@@ -3,7 +3,7 @@
 #include "platform/clipboard.h"
 #include "platform/text.h"
 #include "ui/controls/edit_box/edit_box.h"
-#include "ui/controls/popup_menu.h"
+#include "ui/controls/menu/popup_menu.h"
 #include "ui/core/host_window.h"
 #include "ui/core/window_helpers.h"
 

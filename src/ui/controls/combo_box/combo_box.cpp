@@ -1,8 +1,8 @@
-#include "ui/controls/combo_box.h"
+#include "ui/controls/combo_box/combo_box.h"
 
 #include "platform/resource.h"
 #include "platform/text.h"
-#include "ui/controls/combo_dropdown.h"
+#include "ui/controls/combo_box/combo_dropdown.h"
 #include "ui/controls/font_change.h"
 #include "ui/core/host_window.h"
 #include "ui/core/text_drawing.h"

@@ -3,7 +3,7 @@
 // In a menu window the host's focus marks the item whose submenu is open, which stays highlighted.
 #pragma once
 
-#include "ui/controls/popup_menu.h"
+#include "ui/controls/menu/popup_menu.h"
 #include "ui/core/text_format.h"
 
 namespace corvanta {

@@ -1,9 +1,9 @@
-#include "ui/controls/menu_window.h"
+#include "ui/controls/menu/menu_window.h"
 
 #include <list>
 
-#include "ui/controls/menu_item.h"
-#include "ui/controls/menu_look.h"
+#include "ui/controls/menu/menu_item.h"
+#include "ui/controls/menu/menu_look.h"
 #include "ui/controls/popup_window.h"
 #include "ui/core/window_helpers.h"
 

@@ -1,4 +1,4 @@
-#include "ui/controls/menu_look.h"
+#include "ui/controls/menu/menu_look.h"
 
 #include "ui/controls/popup_window.h"
 #include "ui/core/drawing.h"

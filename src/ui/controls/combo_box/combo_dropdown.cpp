@@ -1,4 +1,4 @@
-#include "ui/controls/combo_dropdown.h"
+#include "ui/controls/combo_box/combo_dropdown.h"
 
 #include "platform/resource.h"
 #include "ui/controls/list_view/list_view.h"

@@ -1,8 +1,8 @@
-#include "ui/controls/popup_menu.h"
+#include "ui/controls/menu/popup_menu.h"
 
 #include "platform/text.h"
-#include "ui/controls/menu_look.h"
-#include "ui/controls/menu_window.h"
+#include "ui/controls/menu/menu_look.h"
+#include "ui/controls/menu/menu_window.h"
 
 namespace corvanta {
 

@@ -1,7 +1,7 @@
 // Builds the window of a popup menu, places it on the screen and runs it.
 #pragma once
 
-#include "ui/controls/popup_menu.h"
+#include "ui/controls/menu/popup_menu.h"
 
 namespace corvanta {
 

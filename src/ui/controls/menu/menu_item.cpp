@@ -1,8 +1,8 @@
-#include "ui/controls/menu_item.h"
+#include "ui/controls/menu/menu_item.h"
 
 #include "platform/resource.h"
 #include "platform/text.h"
-#include "ui/controls/menu_look.h"
+#include "ui/controls/menu/menu_look.h"
 #include "ui/controls/popup_window.h"
 #include "ui/controls/text_button.h"
 #include "ui/core/drawing.h"
