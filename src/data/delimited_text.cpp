@@ -18,11 +18,12 @@ std::optional<int> find_column(std::string_view member) {
 }
 
 void append_line(std::string& text, const StagedRecord& record, const std::vector<int>& columns,
-                 char separator) {
+                 const ExportOptions& options) {
     for (const int& column : columns) {
-        if (&column != columns.data()) text += separator;
+        if (&column != columns.data()) text += options.separator;
         append_field(text, record.column_text(column));
     }
+    if (options.closing_separator) text += options.separator;
     text += crlf;
 }
 
@@ -110,7 +111,7 @@ Result<int> write_delimited_list(const StagingList& list, const Path& path,
     std::string text;
     if (options.header.value_or(false)) text.append(mapping->header).append(crlf);
     for (std::size_t done = 0; const StagedRecord& record : list) {
-        append_line(text, record, mapping->columns, options.separator);
+        append_line(text, record, mapping->columns, options);
         if (options.progress) options.progress(list.size(), ++done);
     }
     if (const Result<> written = replace_file(path, text); !written) return written.failure();

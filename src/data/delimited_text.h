@@ -24,6 +24,7 @@ struct ExportOptions {
     char separator = '|';
     std::optional<bool> header;  // when empty, only a spreadsheet has one
     ProgressRoutine progress;
+    bool closing_separator = false;  // behind the last field of each record
 };
 
 // Inside a field "|" is written as "｜" and a line break as a blank, so that it stays one field.

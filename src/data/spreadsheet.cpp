@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/com.h"
+#include "platform/text.h"
 
 namespace corvanta {
 namespace {
@@ -22,6 +23,9 @@ constexpr int thin_line = 2;
 constexpr int black = RGB(0, 0, 0);
 constexpr int green = RGB(0, 128, 0);
 constexpr int white = RGB(255, 255, 255);
+
+constexpr std::size_t xls_rows = 65'536;
+constexpr std::size_t xlsx_rows = 1'048'576;
 
 using Property = std::pair<const wchar_t*, Variant>;
 
@@ -45,6 +49,10 @@ public:
     }
 
     Result<> start() {
+        // Excel reads and writes text files in the system's code page.
+        if (GetACP() != chinese_code_page)
+            return Failure{
+                "系统代码页不是 936（简体中文），Excel 会读写出乱码，请改用 TXT 或 CSV。"};
         const Result<ComObject> application = ComObject::create(L"Excel.Application");
         if (!application) return Failure{"无法启动 Excel，不能读写 XLS 或 XLSX 文件。"};
         application_ = *application;
@@ -128,7 +136,15 @@ bool make_workbook(Excel& excel, const Path& lines, int columns, bool header) {
     const ComObject cells = excel.cells();
     format_cells(cells);
     if (header) format_header(cells, columns);
-    return columns == 1 || split_into_columns(cells, columns);
+    return split_into_columns(cells, columns);
+}
+
+// With its alerts off, Excel drops the rows that do not fit without a word.
+Result<> check_rows_fit(std::size_t rows, WorkbookFormat format) {
+    const std::size_t most = format == WorkbookFormat::xls ? xls_rows : xlsx_rows;
+    if (rows <= most) return {};
+    return Failure{"共 " + std::to_string(rows) + " 行，此格式最多 " + std::to_string(most) +
+                   " 行，未写入文件。请改用 " + (rows <= xlsx_rows ? "XLSX 或 TXT。" : "TXT。")};
 }
 
 }  // namespace
@@ -136,6 +152,8 @@ bool make_workbook(Excel& excel, const Path& lines, int columns, bool header) {
 Result<> write_spreadsheet(const StagingList& list, const WorkbookFile& file,
                            std::string_view column_choice, const Path& work_folder,
                            const ExportOptions& options) {
+    const bool header = options.header.value_or(true);
+    if (Result<> fits = check_rows_fit(list.size() + header, file.format); !fits) return fits;
     const TemporaryFile lines(unused_temporary_path(work_folder, L".txt"));
     // Excel never gets the user's own file, which a failure of its would leave damaged.
     const TemporaryFile workbook(unused_temporary_path(
@@ -143,9 +161,10 @@ Result<> write_spreadsheet(const StagingList& list, const WorkbookFile& file,
     {
         Excel excel;
         if (Result<> started = excel.start(); !started) return started;
-        const bool header = options.header.value_or(true);
+        // Without a separator Excel would open a lone 000001 as the number 1.
         const Result<int> columns = write_delimited_list(
-            list, lines.path(), column_choice, {.header = header, .progress = options.progress});
+            list, lines.path(), column_choice,
+            {.header = header, .progress = options.progress, .closing_separator = true});
         if (!columns) return columns.failure();
         if (!make_workbook(excel, lines.path(), *columns, header) ||
             !excel.save_as(workbook.path(), file.format)) {

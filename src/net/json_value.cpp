@@ -15,6 +15,8 @@ namespace {
 constexpr std::size_t deepest_nesting = 256;
 // Setting an element beyond the end fills the gap with nulls.
 constexpr std::size_t widest_gap = 1 << 20;
+// A backslash, "u" and four digits.
+constexpr std::size_t unit_escape_size = 6;
 
 bool is_ascii(std::string_view text) {
     return std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; });
@@ -81,6 +83,48 @@ private:
     std::vector<std::string> names_;
     std::vector<std::size_t> starts_;
 };
+
+std::optional<JsonValue> parse_strictly(std::string_view utf8) {
+    TreeBuilder builder;
+    if (!JsonValue::sax_parse(utf8.data(), utf8.data() + utf8.size(), &builder))
+        return std::nullopt;
+    return std::optional<JsonValue>(std::in_place, builder.take_root());
+}
+
+// The UTF-16 unit of the escape with which the text begins, or 0.
+wchar_t escaped_unit(std::string_view text) {
+    if (text.size() < unit_escape_size || !text.starts_with("\\u")) return 0;
+    std::uint16_t unit = 0;
+    std::from_chars(text.data() + 2, text.data() + unit_escape_size, unit, 16);
+    return unit;
+}
+
+// Services put what a company has typed into their strings as it is: a raw tab or line break, or
+// half of a character.
+std::string with_strings_mended(std::string_view rest) {
+    std::string mended;
+    bool in_string = false;
+    while (!rest.empty()) {
+        const wchar_t unit = escaped_unit(rest);
+        std::size_t size = rest[0] == '\\' ? std::min<std::size_t>(2, rest.size()) : 1;
+        if (rest[0] == '"') in_string = !in_string;
+        if (IS_HIGH_SURROGATE(unit) &&
+            IS_LOW_SURROGATE(escaped_unit(rest.substr(unit_escape_size)))) {
+            size = 2 * unit_escape_size;
+            mended += rest.substr(0, size);
+        } else if (IS_HIGH_SURROGATE(unit) || IS_LOW_SURROGATE(unit)) {
+            mended += '?';
+            size = unit_escape_size;
+        } else if (in_string && rest[0] > 0 && rest[0] < ' ') {
+            const std::string quoted = JsonValue(std::string(1, rest[0])).dump();
+            mended.append(quoted, 1, quoted.size() - 2);
+        } else {
+            mended += rest.substr(0, size);
+        }
+        rest.remove_prefix(size);
+    }
+    return mended;
+}
 
 // As JavaScript writes it: the shortest digits that read back, 2 and not 2.0, and an exponent only
 // for the very large and the very small.
@@ -165,10 +209,9 @@ std::string utf8_to_text(std::string_view utf8) {
 }
 
 std::optional<JsonValue> parse_json_value(std::string_view utf8) {
-    TreeBuilder builder;
-    if (!JsonValue::sax_parse(utf8.data(), utf8.data() + utf8.size(), &builder))
-        return std::nullopt;
-    return std::optional<JsonValue>(std::in_place, builder.take_root());
+    if (std::optional<JsonValue> value = parse_strictly(utf8)) return value;
+    const std::string mended = with_strings_mended(utf8);
+    return mended == utf8 ? std::nullopt : parse_strictly(mended);
 }
 
 std::string write_json_value(const JsonValue& value) {

@@ -50,10 +50,17 @@ bool may_be_lock(Error error) {
            error == ERROR_ACCESS_DENIED || error == ERROR_USER_MAPPED_FILE;
 }
 
-Error retry_while_locked(const std::function<Error()>& attempt) {
+// Another program has written the file since it was read. The bit marks a code as not Windows' own.
+constexpr Error changed = APPLICATION_ERROR_MASK;
+
+bool locked_or_changed(Error error) {
+    return may_be_lock(error) || error == changed;
+}
+
+Error retry_while(bool (*may_pass)(Error), const std::function<Error()>& attempt) {
     const ULONGLONG deadline = GetTickCount64() + lock_patience_ms;
     Error error = attempt();
-    while (may_be_lock(error) && GetTickCount64() < deadline) {
+    while (may_pass(error) && GetTickCount64() < deadline) {
         Sleep(lock_retry_ms);
         error = attempt();
     }
@@ -67,7 +74,9 @@ std::string describe(Error error) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL: return "磁盘已满";
     case ERROR_ACCESS_DENIED: return "文件被占用或没有权限";
-    default: return may_be_lock(error) ? "文件被其他程序占用" : "错误 " + std::to_string(error);
+    case ERROR_FILE_READ_ONLY: return "文件是只读的";
+    default:
+        return locked_or_changed(error) ? "文件被其他程序占用" : "错误 " + std::to_string(error);
     }
 }
 
@@ -112,10 +121,8 @@ Error write_whole(const Path& path, std::string_view bytes) {
     return FlushFileBuffers(file.get()) ? ERROR_SUCCESS : GetLastError();
 }
 
-// A changed file counts as a locked one: the caller starts over from its new bytes. Size and time
-// would not tell: some disks note the time to two seconds only.
+// Size and time would not tell: some disks note the time to two seconds only.
 Error check_unchanged(const Path& path, const Contents& expected) {
-    constexpr Error changed = ERROR_SHARING_VIOLATION;
     const File file = open_to_read(path);
     if (!file) {
         const Error error = unless_missing(GetLastError());
@@ -138,14 +145,19 @@ Error write_and_rename(const Path& path, std::string_view bytes, const Contents*
     const DWORD found = GetFileAttributesW(path.c_str());
     const DWORD attributes = found == INVALID_FILE_ATTRIBUTES ? 0 : found;
     // Windows refuses to rename over such a file, but Wine may not.
-    if (attributes & FILE_ATTRIBUTE_READONLY) return ERROR_ACCESS_DENIED;
+    if (attributes & FILE_ATTRIBUTE_READONLY) return ERROR_FILE_READ_ONLY;
 
     const TemporaryFile draft(path + draft_suffix);
     if (const Error error = write_whole(draft.path(), bytes)) return error;
-    if (const Error error = expected ? check_unchanged(path, *expected) : ERROR_SUCCESS)
-        return error;
-    const DWORD how = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-    if (!MoveFileExW(draft.path().c_str(), path.c_str(), how)) return GetLastError();
+    const auto rename = [&]() -> Error {
+        if (const Error error = expected ? check_unchanged(path, *expected) : ERROR_SUCCESS)
+            return error;
+        const DWORD how = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+        return MoveFileExW(draft.path().c_str(), path.c_str(), how) ? ERROR_SUCCESS
+                                                                    : GetLastError();
+    };
+    // With this same draft: a virus scanner would open a new one, and hold it, all over again.
+    if (const Error error = retry_while(may_be_lock, rename)) return error;
 
     // Not on the draft: a hidden one that was left behind could not be created anew.
     if (attributes & kept_attributes)
@@ -156,7 +168,7 @@ Error write_and_rename(const Path& path, std::string_view bytes, const Contents*
 // Two copies of the program share the draft's name, and one could rename what the other wrote.
 Error write_in_turn(const Path& path, const std::function<Error()>& attempt) {
     const std::wstring name = L"Corvanta writes " + path.substr(path.find_last_of(L"\\/") + 1);
-    return retry_while_locked([&]() -> Error {
+    return retry_while(locked_or_changed, [&]() -> Error {
         const Owned<HANDLE, CloseHandle> mutex(CreateMutexW(nullptr, FALSE, name.c_str()));
         if (!mutex) return GetLastError();
         if (WaitForSingleObject(mutex.get(), lock_patience_ms) == WAIT_TIMEOUT)
@@ -197,7 +209,7 @@ Result<std::string> read_file(const Path& path) {
 
 Result<std::optional<std::string>> read_file_if_present(const Path& path) {
     Contents bytes;
-    const Error error = retry_while_locked([&] { return read_whole(path, bytes); });
+    const Error error = retry_while(may_be_lock, [&] { return read_whole(path, bytes); });
     if (error) return read_failure(path, error);
     return bytes;
 }

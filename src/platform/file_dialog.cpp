@@ -30,6 +30,10 @@ std::optional<Path> ask_for_file(decltype(GetOpenFileNameW)* dialog, DWORD flags
     // Once it has a default extension, the dialog takes that of whichever filter is chosen.
     const std::wstring extension = first_extension(filters);
     Path path = text_to_utf16(options.file_name);
+    // An initial folder that is given a second time gives way to the one last used; a path does
+    // not.
+    const bool whole_path = !path.empty() && !options.folder.empty();
+    if (whole_path) path = join_path(options.folder, path);
     path.resize(longest_path);
     OPENFILENAMEW request{
         .lStructSize = sizeof request,
@@ -38,7 +42,7 @@ std::optional<Path> ask_for_file(decltype(GetOpenFileNameW)* dialog, DWORD flags
         .nFilterIndex = 1,
         .lpstrFile = path.data(),
         .nMaxFile = longest_path,
-        .lpstrInitialDir = options.folder.c_str(),
+        .lpstrInitialDir = whole_path ? nullptr : options.folder.c_str(),
         .Flags = flags | OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST,
         .lpstrDefExt = extension.c_str()};
     if (!dialog(&request)) return std::nullopt;

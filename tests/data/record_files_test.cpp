@@ -1,11 +1,16 @@
 #include "data/record_files.h"
 
+#include <commdlg.h>
 #include <gtest/gtest.h>
 
 #include "data/stand_in_excel.h"
 #include "platform/text.h"
 #include "support/file_fault.h"
 #include "support/scratch_folder.h"
+#include "support/swapped_import.h"
+
+extern "C" decltype(&GetACP) __imp_GetACP;
+extern "C" decltype(&GetSaveFileNameW) __imp_GetSaveFileNameW;
 
 namespace corvanta {
 namespace {
@@ -109,7 +114,6 @@ TEST_F(RecordFilesTest, ExcelMakesAWorkbookInWhichEmptyFieldsKeepTheirPlace) {
     EXPECT_EQ(excel.live_objects, 0);
     EXPECT_EQ(folder.names(), std::vector<std::wstring>{L"a.XLS"});
 
-    excel.failing_member = "TextToColumns";
     ASSERT_TRUE(save(L"b.xlsx", "股票代码"));
     EXPECT_EQ(folder.read(L"b.xlsx"), "workbook 51\n股票代码\n600000\n000001\n");
 }
@@ -147,6 +151,38 @@ TEST_F(RecordFilesTest, WhereverExcelFailsItIsQuitAndLeavesNoFile) {
     }
     excel.failing_member = "TextToColumns";
     expect_clean_failure(save(L"a.xls"));
+}
+
+TEST_F(RecordFilesTest, AnExportThatDoesNotFitItsSheetIsRefused) {
+    const StandInExcel excel;
+    EXPECT_TRUE(save(L"a.xls", "编号", StagingList(65'535)));
+    const StagingList with_the_header_too_many(65'536);
+    const Result<> refused = save(L"b.xls", "编号", with_the_header_too_many);
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(contains_text(refused.reason(), "XLSX"));
+    EXPECT_TRUE(save(L"b.xlsx", "编号", with_the_header_too_many));
+    EXPECT_FALSE(save(L"c.xlsx", "编号", StagingList(1'048'576)));
+    EXPECT_EQ(folder.names(), (std::vector<std::wstring>{L"a.xls", L"b.xlsx"}));
+}
+
+TEST_F(RecordFilesTest, SpreadsheetsNeedTheChineseCodePage) {
+    const StandInExcel excel;
+    ASSERT_TRUE(save(L"a.xls"));
+    const SwappedImport western(__imp_GetACP, [] { return 1252u; });
+    const Result<> saved = save(L"b.xls");
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(contains_text(saved.reason(), "936"));
+    EXPECT_FALSE(load(L"a.xls"));
+    EXPECT_TRUE(save(L"b.txt"));
+}
+
+// Windows lets an initial folder give way to the one last used, which Wine does not.
+TEST(RecordFileDialog, TheProposedNameBringsItsFolder) {
+    const SwappedImport accepting(__imp_GetSaveFileNameW, [](OPENFILENAMEW* request) -> BOOL {
+        return request->lpstrInitialDir == nullptr;
+    });
+    EXPECT_EQ(ask_file_to_save(nullptr, record_file_dialog("extern_user")),
+              desktop_folder() + L"\\extern_user");
 }
 
 }  // namespace

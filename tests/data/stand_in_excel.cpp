@@ -36,6 +36,11 @@ std::string csv_cell(const std::string& cell) {
     return '"' + replace_text(replace_text(cell, "\"", "\"\""), "\v", "\n") + '"';
 }
 
+// What Excel makes of a text that it is not told to take as one.
+std::string general_cell(const std::string& text) {
+    return is_digits(text) ? std::to_string(std::stoll(text)) : text;
+}
+
 }  // namespace
 
 // Whatever is read of an object is another object, which knows the way by which it was reached.
@@ -130,7 +135,7 @@ bool StandInExcel::open(const std::wstring& path, bool as_lines) {
     if (!text || (!as_lines && !text->starts_with("workbook"))) return false;
     sheet_.clear();
     for (const std::string& line : split_text(*text, as_lines ? crlf : "\n"))
-        sheet_.push_back(as_lines ? Row{line} : split_text(line, "\t"));
+        sheet_.push_back(as_lines ? Row{general_cell(line)} : split_text(line, "\t"));
     if (!as_lines) sheet_.erase(sheet_.begin());
     return true;
 }

@@ -50,6 +50,17 @@ TEST(JsonDocument, AnswersEachQueryByPath) {
     EXPECT_EQ(document.json_stringify_at("data"), R"([{"名":"浦发"},2.5,null])");
 }
 
+TEST(JsonDocument, OneUntidyCharacterDoesNotSpoilAReply) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"a\tb\r\n", "a\tb\r\n"},
+        {R"(a\ud83db)", "a?b"},
+        {R"(\uDE00\uD83D)", "??"},
+        {R"(\ud83d\u4e2d\"\\ud83d)", R"(?中"\ud83d)"},
+    };
+    for (const auto& [raw, text] : cases)
+        EXPECT_EQ(parsed("{\t\"k\":\"" + raw + "\"\n}").json_get_text("k"), text);
+}
+
 TEST(JsonDocument, GivesMemberNamesWholeAndInOrder) {
     const JsonDocument document = parsed(R"({"z":1,"a,b":[7,8],"it's":2,"parseJSON":3,"z":4})");
     EXPECT_EQ(document.json_member_names(),

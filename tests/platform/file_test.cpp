@@ -80,6 +80,26 @@ TEST_F(FileTest, WaitsForABriefLockAndReportsALastingOne) {
     expect_only_the_file("new");
 }
 
+TEST_F(FileTest, OutlastsAScannerThatOpensEachNewFile) {
+    // The comparison of so much leaves the scanner time to find the draft.
+    const std::string large(40 << 20, 'x');
+    folder.write(name, large);
+    const std::wstring draft = name + L".corvanta-new";
+    const std::jthread scanner([&](std::stop_token stop) {
+        for (ULONGLONG scanned = 0; !stop.stop_requested();) {
+            if (folder.write_time(draft) == scanned) continue;
+            const HANDLE file = CreateFileW((folder / draft).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                            nullptr, OPEN_EXISTING, 0, nullptr);
+            if (file == INVALID_HANDLE_VALUE) continue;
+            scanned = folder.write_time(draft);
+            Sleep(200);
+            CloseHandle(file);
+        }
+    });
+    ASSERT_TRUE(rewrite_file(path, append_line));
+    EXPECT_TRUE(folder.read(name) == append_line(large));
+}
+
 TEST_F(FileTest, KeepsWhatAnotherProgramWritesDuringARewrite) {
     ASSERT_TRUE(rewrite_file(path, [&](std::string_view old) {
         if (old == "old\r\n") folder.write(name, "old\r\ntheirs\r\n");

@@ -1,9 +1,5 @@
 #include "support/file_fault.h"
 
-#include <windows.h>
-
-#include <utility>
-
 extern "C" {
 extern decltype(&CreateFileW) __imp_CreateFileW;
 extern decltype(&GetFileInformationByHandle) __imp_GetFileInformationByHandle;
@@ -32,20 +28,10 @@ Answer WINAPI failing_call(Arguments... arguments) {
     }
 }
 
-void* exchange_import(void** entry, void* routine) {
-    DWORD protection = 0;
-    VirtualProtect(entry, sizeof *entry, PAGE_READWRITE, &protection);
-    void* const previous = std::exchange(*entry, routine);
-    VirtualProtect(entry, sizeof *entry, protection, &protection);
-    return previous;
-}
-
 template <typename Answer, typename... Arguments>
-void** divert(Answer(WINAPI*& import)(Arguments...)) {
-    const auto entry = reinterpret_cast<void**>(&import);
-    real_call =
-        exchange_import(entry, reinterpret_cast<void*>(&failing_call<Answer, Arguments...>));
-    return entry;
+void divert(Answer(WINAPI*& import)(Arguments...), std::optional<SwappedImport>& swap) {
+    real_call = reinterpret_cast<void*>(import);
+    swap.emplace(import, &failing_call<Answer, Arguments...>);
 }
 
 }  // namespace
@@ -53,17 +39,13 @@ void** divert(Answer(WINAPI*& import)(Arguments...)) {
 FileFault::FileFault(FileOperation operation, int successes) {
     successes_left = successes;
     switch (operation) {
-    case FileOperation::open: entry_ = divert(__imp_CreateFileW); break;
-    case FileOperation::inspect: entry_ = divert(__imp_GetFileInformationByHandle); break;
-    case FileOperation::read: entry_ = divert(__imp_ReadFile); break;
-    case FileOperation::write: entry_ = divert(__imp_WriteFile); break;
-    case FileOperation::flush: entry_ = divert(__imp_FlushFileBuffers); break;
-    case FileOperation::rename: entry_ = divert(__imp_MoveFileExW); break;
+    case FileOperation::open: divert(__imp_CreateFileW, swap_); break;
+    case FileOperation::inspect: divert(__imp_GetFileInformationByHandle, swap_); break;
+    case FileOperation::read: divert(__imp_ReadFile, swap_); break;
+    case FileOperation::write: divert(__imp_WriteFile, swap_); break;
+    case FileOperation::flush: divert(__imp_FlushFileBuffers, swap_); break;
+    case FileOperation::rename: divert(__imp_MoveFileExW, swap_); break;
     }
-}
-
-FileFault::~FileFault() {
-    exchange_import(entry_, real_call);
 }
 
 bool FileFault::struck() const {

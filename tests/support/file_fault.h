@@ -2,6 +2,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
+
+#include "support/swapped_import.h"
 
 namespace corvanta {
 
@@ -12,19 +15,16 @@ inline constexpr std::array all_file_operations = {FileOperation::open,  FileOpe
                                                    FileOperation::flush, FileOperation::rename};
 
 // While it lives, the system call behind `operation` fails, once `successes` calls have gone
-// through. It swaps the entry in the program's import table, so the code under test needs no seam.
+// through.
 class FileFault {
 public:
     explicit FileFault(FileOperation operation, int successes = 0);
-    FileFault(const FileFault&) = delete;
-    FileFault& operator=(const FileFault&) = delete;
-    ~FileFault();
 
     // Whether a call has failed yet.
     bool struck() const;
 
 private:
-    void** entry_ = nullptr;
+    std::optional<SwappedImport> swap_;
 };
 
 }  // namespace corvanta
