@@ -17,6 +17,8 @@ namespace corvanta {
 namespace {
 
 constexpr int default_timeout_seconds = 15;
+// A large body may rightly take longer than one time-out, and its progress cannot be seen.
+constexpr ULONGLONG timeouts_for_whole_reply = 10;
 constexpr int named_proxy = 2;
 constexpr int follow_redirects_option = 6;
 constexpr int no_content = 204;
@@ -53,8 +55,8 @@ std::optional<int> timeout_ms(const WebOptions& options) {
     return truncate_number(1000.0 * (seconds > 0 ? seconds : default_timeout_seconds));
 }
 
-// Tells when a reply has not begun, or not ended, in time. Wine's request object waits for both
-// without end, whatever its time-outs, but it serves its thread's timers meanwhile.
+// Tells when a reply has not begun in time. Windows' request object sees to that itself. Wine's
+// waits without end, whatever its time-outs, but it serves its thread's timers meanwhile.
 class ReplyDeadline {
 public:
     ReplyDeadline(const ComObject& request, int milliseconds, std::function<void()> missed)
@@ -71,18 +73,13 @@ public:
     }
 
 private:
-    // A large body may rightly take longer than one time-out, and its progress cannot be seen.
-    static constexpr int periods_for_whole_reply = 10;
-
     static void CALLBACK expire(HWND, UINT, UINT_PTR, DWORD) {
-        if (of_thread_) without_exceptions([] { of_thread_->end_period(); });
+        if (of_thread_) without_exceptions([] { of_thread_->check_begun(); });
     }
 
-    void end_period() {
-        const bool begun = contains_text(request_.get(L"GetAllResponseHeaders").as_text(), ":");
-        if (begun && ++periods_ < periods_for_whole_reply) return;
+    void check_begun() {
         KillTimer(nullptr, timer_);
-        missed_();
+        if (!contains_text(request_.get(L"GetAllResponseHeaders").as_text(), ":")) missed_();
     }
 
     // A timer procedure is given nothing to find its owner by.
@@ -91,7 +88,6 @@ private:
     ComObject request_;
     std::function<void()> missed_;
     UINT_PTR timer_;
-    int periods_ = 0;
 };
 
 // A setting or a header that the object refuses does not keep the request from being sent.
@@ -193,8 +189,11 @@ public:
         SetEvent(ready_.get());
     }
 
-    WebReply take() {
-        process_messages_until_signalled(ready_.get());
+    WebReply take(const WebOptions& options) {
+        std::optional<ULONGLONG> limit = timeout_ms(options);
+        if (limit) *limit *= timeouts_for_whole_reply;
+        if (!process_messages_until_signalled(ready_.get(), limit, options.while_waiting))
+            return {};
         return std::move(reply_);
     }
 
@@ -214,7 +213,7 @@ void run_on_pool_thread(const std::function<void()>& work) {
     if (!TrySubmitThreadpoolCallback(run, new std::function(work), nullptr)) throw std::bad_alloc();
 }
 
-// A request that misses its deadline is left behind on its thread, until its connection ends.
+// A request that is no longer waited for is left behind on its thread, until its connection ends.
 // Aborting it instead can keep Wine's Send from ever returning.
 WebReply exchange_on_own_thread(std::string url, std::string headers, const WebOptions& options) {
     const auto handover = std::make_shared<Handover>();
@@ -228,7 +227,7 @@ WebReply exchange_on_own_thread(std::string url, std::string headers, const WebO
             deadline.emplace(*request, *limit, [&] { handover->give({}); });
         handover->give(exchange(*request, url, headers, options));
     });
-    return handover->take();
+    return handover->take(options);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // One synchronous HTTP request through the system's WinHttpRequest object.
 //
 // The thread's window messages are dispatched while it waits, so treat the call as a pump. A quit
-// message that arrives meanwhile is still pending afterwards.
+// message that arrives meanwhile ends the wait, and is still pending afterwards.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,9 +33,13 @@ struct WebOptions {
     std::string proxy_password;
     CredentialTarget credential_target = CredentialTarget::proxy;
     ComObject request_object;  // used in place of a new one, on the caller's thread
+    // Runs on the caller's thread once the request is under way, and again after any messages. When
+    // it answers false the request is left behind. Not used with a request object of the caller's.
+    std::function<bool()> while_waiting = [] { return true; };
 };
 
-// A request that was refused, timed out or was cut short has status 0, no body and no headers.
+// A request that was refused, timed out, left behind or cut short has status 0, no body and no
+// headers. Only Wine's object hides that a chunked body was cut short.
 struct WebReply {
     std::string body;  // the bytes as they came
     int status = 0;

@@ -1,6 +1,6 @@
 #include "platform/message_pump.h"
 
-#include <optional>
+#include <algorithm>
 #include <utility>
 
 #include "platform/owned.h"
@@ -58,14 +58,22 @@ bool wait_processing_messages(DWORD milliseconds) {
     return false;
 }
 
-void process_messages_until_signalled(HANDLE event) {
+bool process_messages_until_signalled(HANDLE event, std::optional<ULONGLONG> milliseconds,
+                                      const std::function<bool()>& keep_waiting) {
     constexpr DWORD message_waits = WAIT_OBJECT_0 + 1;
-    while (MsgWaitForMultipleObjectsEx(1, &event, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) ==
-           message_waits) {
-        if (process_messages()) continue;
-        WaitForSingleObject(event, INFINITE);
-        return;
+    const ULONGLONG start = GetTickCount64();
+    while (keep_waiting()) {
+        DWORD left = INFINITE;
+        if (milliseconds) {
+            const ULONGLONG passed = std::min(GetTickCount64() - start, *milliseconds);
+            left = static_cast<DWORD>(std::min<ULONGLONG>(*milliseconds - passed, INFINITE));
+        }
+        const DWORD woken =
+            MsgWaitForMultipleObjectsEx(1, &event, left, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        if (woken != message_waits) return woken == WAIT_OBJECT_0;
+        if (left == 0 || !process_messages()) break;
     }
+    return false;
 }
 
 bool process_messages_while_open(HWND window, const std::function<bool(const MSG&)>& swallow) {

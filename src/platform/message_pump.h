@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 
 namespace corvanta {
 
@@ -16,9 +17,11 @@ bool process_messages();
 // Waits, and dispatches messages as they come.
 bool wait_processing_messages(DWORD milliseconds);
 
-// Waits for an event, and dispatches messages as they come. A quit message ends the dispatching,
-// but not the wait.
-void process_messages_until_signalled(HANDLE event);
+// Waits for an event, dispatches messages as they come, and gives whether the event came. The wait
+// also ends after so many milliseconds, at a quit message, and when `keep_waiting`, which is asked
+// first and after any messages, answers false.
+bool process_messages_until_signalled(HANDLE event, std::optional<ULONGLONG> milliseconds,
+                                      const std::function<bool()>& keep_waiting);
 
 // Dispatches messages for as long as the window exists. A message for which `swallow` answers true
 // is dropped.

@@ -144,10 +144,10 @@ TEST_F(WebRequestTest, AnErrorStatusComesWithItsBody) {
     EXPECT_FALSE(reply.succeeded());
 }
 
-TEST_F(WebRequestTest, DoesNotSwallowTheQuitMessage) {
+TEST_F(WebRequestTest, AQuitMessageEndsTheWaitAndStaysPending) {
     server.script({.fault = HttpFault::hang});
     PostQuitMessage(3);
-    web_request(server.url(), {.timeout_seconds = 1});
+    EXPECT_EQ(web_request(server.url(), {.timeout_seconds = own_timeouts}).status, 0);
     ASSERT_FALSE(process_messages());
     EXPECT_EQ(run_message_loop(), 3);
 }
