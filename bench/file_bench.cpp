@@ -32,9 +32,12 @@ const Measurement update("file update", [](Report& report) {
         });
     };
 
+    std::vector<std::string> numbers;
+    for (int number = 201; number <= 220; ++number)
+        numbers.push_back(std::to_string(number));
     const double plain = best_on_old_file([&] { return replace_file(file, *read_file(file)); });
     const double updating = best_on_old_file([&] {
-        return update_extern_file(folder.path(), folder / L"item.txt", {word_list_of(201, 220)});
+        return update_extern_file(folder.path(), folder / L"item.txt", {word_list_of(numbers)});
     });
     report.at_most("200,000 lines, against reading and writing them", updating / plain, 3);
     report.note("updating 200,000 lines", updating * 1000, "ms");

@@ -1,162 +1,195 @@
-// Each service fails in each way under an item that needs it.
+// The rule that keeps the user's lines, tried for every collector: whichever request goes wrong in
+// whichever way, each stock has afterwards its old lines or its right new ones, and the user is
+// told when old ones were kept.
 
-#include <algorithm>
+#include <map>
 
-#include "platform/text.h"
-#include "support/program_user.h"
+#include "collect/frame.h"
+#include "data/dialogs.h"
+#include "support/collection_fixture.h"
 #include "trial.h"
 
 namespace corvanta {
 namespace {
 
-using Lines = std::vector<std::string>;
+// More than one page of every paged list, where a stock needs no request of its own.
+constexpr int large_market = 140;
+constexpr int small_market = 5;
+constexpr const char* delisted = "000999";
 
-// More than one page of every paged list.
-constexpr int market_size = 130;
+using LinesByStock = std::map<std::string, Texts>;
 
-struct Use {
-    const char* name;
-    WebService service;
-    int row;
-    int data_number;
-    std::optional<TextSource> source;
-};
-
-void PrintTo(const Use& use, std::ostream* out) {
-    *out << use.name;
+bool serves_one_stock(WebService service) {
+    return service == WebService::company_profile || service == WebService::shareholder_research;
 }
 
-const Use list_uses[] = {
-    {"QuoteListForBusiness", WebService::quote_list, 1, 1, TextSource::company_pages},
-    {"QuoteListForCosts", WebService::quote_list, 3, 3},
-    {"StockSearch", WebService::stock_search, 2, 2, TextSource::stock_search},
-    {"DataCentreForCosts", WebService::data_centre, 3, 3},
-    {"DataCentreForHolders", WebService::data_centre, 4, 201},
-    {"DataCentreForPreviews", WebService::data_centre, 7, 7},
-    {"AnalystForecast", WebService::analyst_forecast, 6, 233},
-    {"HolderCount", WebService::holder_count, 8, 8},
-};
-
-const Use stock_uses[] = {
-    {"CompanyPages", WebService::company_profile, 1, 1, TextSource::company_pages},
-    {"ConceptPages", WebService::company_profile, 2, 2, TextSource::company_pages},
-    {"ShareholderResearch", WebService::shareholder_research, 4, 201},
-};
-
-Lines sorted_lines(std::string_view text) {
-    Lines lines = split_text(text, crlf);
-    std::erase(lines, "");
-    std::ranges::sort(lines);
-    return lines;
-}
-
-class ServiceTrial : public testing::TestWithParam<Use> {
+// It calls the frame, not the start button, so that a stage can run without those before it.
+class ServiceTrial : public CollectionTest, public testing::WithParamInterface<std::size_t> {
 protected:
-    void SetUp() override {
-        copy_examples(folder, market);
-        for (const MadeUpStock& stock : market.stocks()) {
-            old_file += old_line(stock.code) + "\r\n0|" + stock.code + "|99|自己的|1\r\n";
+    void open_with(std::vector<MadeUpStock> stocks, MarketOptions options = {}) {
+        open(std::move(stocks), std::move(options));
+        old_text = "0|" + std::string(delisted) + "|" + number() + "|old|0\r\n";
+        for (const MadeUpStock& stock : market->stocks()) {
+            old_text += "0|" + stock.code + "|" + number() + "|old|0\r\n";
+            old_text += "0|" + stock.code + "|99|own|0\r\n";
+            // So that both passes have a line to lose.
+            if (collector.update == UpdateRule::fixed_numbers)
+                old_text +=
+                    "0|" + stock.code + "|" + std::to_string(collector.numbers.last) + "|old|0\r\n";
         }
-        ASSERT_EQ(run().message_boxes, 0);
-        sound_lines = sorted_lines(folder.read(extern_file));
-        const Lines targets = market.targets(use.service);
-        sound_requests = targets.size();
-        for (int request = 0; request < std::ssize(targets); ++request) {
-            if (!contains_text(targets[request], "=" + std::to_string(market_size + 1) + "&"))
-                needed_requests.push_back(request);
+        if (!item_info(collector.item).fields.empty()) {
+            ASSERT_TRUE(apply_stored_settings(program->data, collector.item));
         }
-        ASSERT_TRUE(sound_lines != sorted_lines(old_file));
+        program->data.ProgressItemChoice.combo_current_index(item_row(collector.item) + 1);
     }
 
-    void TearDown() override { print_figure("runs with a fault", runs - 1); }
-
-    std::string old_line(const std::string& code) const {
-        return "0|" + code + "|" + std::to_string(use.data_number) + "|旧的|1";
-    }
-
-    RunSeen run() {
-        ++runs;
-        folder.write(extern_file, old_file);
-        ProgramUser user(folder);
-        user.toggle_auto_update();
-        user.toggle_row(use.row);
-        if (use.source) user.choose_source(use.row, *use.source);
-        const RunSeen seen = user.collect();
-        market.behave();
-        EXPECT_TRUE(seen.ended);
-        EXPECT_EQ(user.leave(), 0u);
-        return seen;
-    }
-
-    void expect_the_item_to_fail(Misbehaviour how, int after = 0) {
-        SCOPED_TRACE(testing::Message() << "fault " << static_cast<int>(how) << " after " << after);
-        market.misbehave(use.service, how, {.after = after});
-        const RunSeen seen = run();
-        EXPECT_EQ(seen.notices, 0);
-        EXPECT_EQ(seen.message_boxes, 1);
-        EXPECT_TRUE(folder.read(extern_file) == old_file);
-    }
-
-    void expect_one_stock_to_fail(Misbehaviour how) {
-        const std::string& code = dice.one_of(market.stocks()).code;
-        const int pass = dice.below(sound_requests / market_size);
-        SCOPED_TRACE(testing::Message() << "fault " << static_cast<int>(how) << " for " << code);
-        market.misbehave(use.service, how, {.only = code, .after = pass, .times = 1});
-        EXPECT_EQ(run().message_boxes, 1);
-
-        Lines expected = sound_lines;
-        std::erase_if(expected, [&](const std::string& line) {
-            const Lines fields = split_text(line, "|");
-            return fields[1] == code && fields[2] != "99";
+    int market_size() const {
+        const bool by_stock = std::ranges::any_of(collector.services, [](Service service) {
+            return serves_one_stock(static_cast<WebService>(service));
         });
-        expected.push_back(old_line(code));
-        std::ranges::sort(expected);
-        EXPECT_TRUE(sorted_lines(folder.read(extern_file)) == expected);
+        return by_stock ? small_market : large_market;
     }
 
-    const Use& use = GetParam();
-    StandInMarket market{made_up_market(market_size)};
-    ScratchFolder folder;
-    std::string old_file;
-    Lines sound_lines;
-    std::size_t sound_requests = 0;
-    // All but those for the page behind the end of a list, which may fail.
-    std::vector<int> needed_requests;
-    int runs = 0;
-    Dice dice;
+    // Gives whether the user was told of anything but a success.
+    bool run() {
+        folder.write(extern_file, old_text);
+        folder.write(profit_gap_file, "");
+        notices.clear();
+        CollectionRun run{collection(), Services(IniFile(market->services_section()), 1)};
+        run_collector(run, collector);
+        market->behave();
+        return !run.problems.empty() || notices != Texts{std::string(collector.done_text)};
+    }
+
+    // The profit gap's lines have a file of their own, which each run finds empty.
+    LinesByStock new_lines() const {
+        return by_stock(writes_extern_file() ? extern_text() : folder.read(profit_gap_file), false);
+    }
+
+    LinesByStock old_lines() const { return by_stock(writes_extern_file() ? old_text : "", false); }
+
+    void expect_the_rule_to_hold(bool told, const LinesByStock& right) const {
+        EXPECT_TRUE(by_stock(extern_text(), true) == by_stock(old_text, true));
+        EXPECT_TRUE(writes_extern_file() || extern_text() == old_text);
+        LinesByStock now = new_lines(), old = old_lines(), wanted = right;
+        for (const LinesByStock& some : {now, old, wanted}) {
+            for (const auto& [code, lines] : some) {
+                ASSERT_TRUE(now[code] == wanted[code] || (told && now[code] == old[code]))
+                    << "stock " << code << (told ? "" : ", and the user was told nothing");
+            }
+        }
+    }
+
+    const Collector& collector = all_collectors()[GetParam()];
+
+private:
+    static constexpr const wchar_t* profit_gap_file = L"利润断层.txt";
+
+    bool writes_extern_file() const { return collector.update != UpdateRule::item_file_only; }
+
+    // In the example files an item's own number is its row.
+    std::string number() const {
+        const bool fixed = collector.update == UpdateRule::fixed_numbers;
+        return std::to_string(fixed ? collector.numbers.first : item_row(collector.item));
+    }
+
+    static LinesByStock by_stock(std::string_view text, bool users_own) {
+        LinesByStock lines;
+        for (const std::string& line : split_text(text, crlf)) {
+            if (!line.empty() && line.ends_with("|99|own|0") == users_own)
+                lines[split_text(line, "|").at(1)].push_back(line);
+        }
+        return lines;
+    }
 };
 
-class ListTrial : public ServiceTrial {};
-class StockTrial : public ServiceTrial {};
+TEST_P(ServiceTrial, NoSpoiledRequestCostsALineOrPassesUntold) {
+    open_with(made_up_market(market_size()));
+    ASSERT_FALSE(run());
+    market->keep_log(false);
+    const LinesByStock right = new_lines();
+    ASSERT_EQ(std::ssize(right), market_size());
 
-TEST_P(ListTrial, AFaultFailsTheItem) {
-    using enum Misbehaviour;
-    expect_the_item_to_fail(refuse);
-    for (const Misbehaviour how : {reset, hang, server_error, html_page, cut_body, cut_text}) {
-        expect_the_item_to_fail(how, dice.one_of(needed_requests));
+    int runs = 0, told_runs = 0;
+    const auto spoil = [&](WebService service, Misbehaviour how, const FaultScope& scope) {
+        SCOPED_TRACE(testing::Message()
+                     << settings_key(service) << ", fault " << static_cast<int>(how) << " after "
+                     << scope.after << (scope.times == 1 ? ", once" : ", from there on"));
+        market->misbehave(service, how, scope);
+        const bool told = run();
+        expect_the_rule_to_hold(told, right);
+        ++runs;
+        told_runs += told;
+    };
+    for (const WebService service : all_web_services) {
+        const bool by_stock = serves_one_stock(service);
+        const int last_way =
+            static_cast<int>(by_stock ? Misbehaviour::cut_text : last_misbehaviour);
+        for (int after = 0; after < std::ssize(market->targets(service)); ++after) {
+            // The first, the middle and the last stock of each pass.
+            if (by_stock && after % small_market % (small_market / 2) != 0) continue;
+            if (after == 0) spoil(service, Misbehaviour::refuse, {});
+            for (int way = static_cast<int>(Misbehaviour::reset); way <= last_way; ++way) {
+                spoil(service, Misbehaviour{way}, {.after = after, .times = 1});
+                spoil(service, Misbehaviour{way}, {.after = after});
+            }
+        }
     }
-    expect_the_item_to_fail(total_too_high);
-    expect_the_item_to_fail(total_too_low);
+    print_figure("runs with a fault", runs);
+    print_figure("of them told the user", told_runs);
 }
 
-TEST_P(StockTrial, AFaultFailsItsStockOrTheItem) {
-    using enum Misbehaviour;
-    for (const Misbehaviour how : {refuse, reset, server_error, html_page, cut_body}) {
-        expect_the_item_to_fail(how);
-    }
-    for (const Misbehaviour how : {reset, hang, server_error, cut_body}) {
-        expect_one_stock_to_fail(how);
-    }
-    // One foreign page cannot be told from the page of a company that has no text.
-    if (use.service == WebService::company_profile) return;
-    for (const Misbehaviour how : {html_page, cut_text})
-        expect_one_stock_to_fail(how);
+TEST_P(ServiceTrial, UntidyRepliesPassWithoutAWord) {
+    // A round number, so that every paged list ends with a full page.
+    std::vector<MadeUpStock> stocks = made_up_market(market_size() == large_market ? 300 : 6);
+    stocks[0].research = R"("sdltgd":[],"xsjj":[],"zlcc":[],"gdrs":[])";
+    stocks[1].research = R"("sdltgd":null,"xsjj":null,"zlcc":[null],"gdrs":[{"gdrs":null}])";
+    stocks[2].cost = R"("TotalScore":null,"JGCYD":null,"ZLCB":null)";
+    stocks[2].forecast = R"("thisYearEps":null)";
+    stocks[2].preview = R"("ndate":null,"forecastl":null,"increaset":null)";
+    stocks[2].holder_count = R"("HolderNum":null,"NoticeDate":null)";
+    stocks[3].business = "一\t二";
+    stocks[3].name = "样\t例";
+    open_with(stocks, {.repeat_last_page = false});
+    for (const WebService service : all_web_services)
+        market->tamper(service, [](HttpReply& reply) { reply.chunked = true; });
+
+    EXPECT_FALSE(run());
+    const bool top_holders = collector.item == Item::float_holders && collector.stage.empty();
+    EXPECT_EQ(new_lines().size(), stocks.size() - (top_holders ? 2 : 0));
+    for (const auto& [code, lines] : new_lines())
+        EXPECT_FALSE(says(join_text(lines, ""), "|old|")) << code;
 }
 
-INSTANTIATE_TEST_SUITE_P(Services, ListTrial, testing::ValuesIn(list_uses),
-                         testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(Services, StockTrial, testing::ValuesIn(stock_uses),
-                         testing::PrintToStringParamName());
+class CostListTrial : public ServiceTrial {};
+
+TEST_P(CostListTrial, TwoServicesThatDifferByAStockHarmNoLine) {
+    open_with(made_up_market(market_size()));
+    ASSERT_FALSE(run());
+    const LinesByStock right = new_lines();
+
+    market->misbehave(WebService::quote_list, Misbehaviour::total_too_low);
+    expect_the_rule_to_hold(run(), right);
+    for (int stock = 0; stock < market_size() - 1; ++stock)
+        EXPECT_TRUE(new_lines()[code(stock)] == right.at(code(stock)));
+
+    market->misbehave(WebService::quote_list, Misbehaviour::total_too_high);
+    expect_the_rule_to_hold(run(), right);
+}
+
+// The places in the table of the collectors that need all these services.
+auto collectors_asking(std::vector<Service> services) {
+    std::vector<std::size_t> places;
+    for (std::size_t place = 0; place < all_collectors().size(); ++place) {
+        if (std::ranges::includes(all_collectors()[place].services, services))
+            places.push_back(place);
+    }
+    return testing::ValuesIn(places);
+}
+
+INSTANTIATE_TEST_SUITE_P(Collectors, ServiceTrial, collectors_asking({}));
+INSTANTIATE_TEST_SUITE_P(Collectors, CostListTrial,
+                         collectors_asking({Service::quote_list, Service::data_centre}));
 
 }  // namespace
 }  // namespace corvanta

@@ -12,8 +12,6 @@
 namespace corvanta {
 namespace {
 
-using Gather = decltype(Collector::gather);
-
 Collector from_company_pages(Item item, Gather gather, std::string_view done_text) {
     return {.item = item,
             .entry = first_source_entry,
@@ -36,8 +34,7 @@ struct Stage {
     std::string_view name;
     int entry;
     Gather gather;
-    int first_number;
-    int last_number;
+    NumberRange numbers;
     std::string_view done_text;
     int next_entry;
 };
@@ -51,8 +48,7 @@ Collector holder_stage(const Stage& stage) {
             .columns = ColumnRule::all_five,
             .source_box = SourceBoxRule::hide_then_keep,
             .update = UpdateRule::fixed_numbers,
-            .first_number = stage.first_number,
-            .last_number = stage.last_number,
+            .numbers = stage.numbers,
             .done_text = stage.done_text,
             .next_entry = stage.next_entry};
 }
@@ -70,11 +66,13 @@ std::span<const Collector> all_collectors() {
          .gather = collect_main_cost,
          .services = {Service::quote_list, Service::data_centre},
          .done_text = "主控成本数据更新完毕"},
-        holder_stage({"", 2, collect_float_holders, 201, 220, "流通股东数据更新完毕", 3}),
-        holder_stage({"限售解禁", 3, collect_unlock_dates, 221, 224, "限售解禁数据更新完毕", 4}),
+        holder_stage({"", 2, collect_float_holders, top_holder_numbers, "流通股东数据更新完毕", 3}),
         holder_stage(
-            {"机构持股", 4, collect_institution_holdings, 225, 228, "机构持股数据更新完毕", 5}),
-        holder_stage({"股东户数", 5, collect_holder_counts, 229, 232, "股东人数数据更新完毕", 1}),
+            {"限售解禁", 3, collect_unlock_dates, unlock_numbers, "限售解禁数据更新完毕", 4}),
+        holder_stage({"机构持股", 4, collect_institution_holdings, institution_numbers,
+                      "机构持股数据更新完毕", 5}),
+        holder_stage({"股东户数", 5, collect_holder_counts, holder_figure_numbers,
+                      "股东人数数据更新完毕", 1}),
         {.item = Item::profit_gap,
          .gather = collect_profit_gap,
          .services = {Service::data_centre},
@@ -89,8 +87,7 @@ std::span<const Collector> all_collectors() {
          .columns = ColumnRule::all_five,
          .source_box = SourceBoxRule::leave,
          .update = UpdateRule::fixed_numbers,
-         .first_number = 233,
-         .last_number = 235,
+         .numbers = forecast_numbers,
          .done_text = "盈利预测数据更新完毕",
          .next_entry = formula_source_entry},
         {.item = Item::earnings_preview,

@@ -28,7 +28,7 @@ enum class SourceBoxRule { hide_then_reset, hide_then_keep, leave };
 // What follows the completion while 自动更新 is checked.
 enum class UpdateRule {
     own_number,     // the number of 数据号.txt, if the item's settings save the data number
-    fixed_numbers,  // `first_number` to `last_number`
+    fixed_numbers,  // `numbers`
     item_file_only,
 };
 
@@ -36,7 +36,7 @@ struct Collector {
     Item item;
     int entry = any_entry;   // of the source box, on which it runs
     std::string_view stage;  // for messages, where the item has several
-    Result<> (*gather)(RecordFeed&);
+    Gather gather;
     std::vector<Service> services;
 
     ColumnRule columns = ColumnRule::as_prepared;
@@ -44,8 +44,7 @@ struct Collector {
     bool stop_shows_source_box = false;
 
     UpdateRule update = UpdateRule::own_number;
-    int first_number = 0;
-    int last_number = 0;
+    NumberRange numbers;
 
     std::string_view done_text;
     std::string_view empty_text;  // the notice when the service has no records

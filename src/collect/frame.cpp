@@ -10,6 +10,7 @@ namespace corvanta {
 namespace {
 
 constexpr Argb done_text_colour = rgb_to_argb(RGB(255, 255, 255));
+constexpr const char* list_in_doubt = "服务给出的列表可能不完整。";
 
 std::string name_of(const Collector& collector) {
     std::string name(item_info(collector.item).name);
@@ -17,13 +18,56 @@ std::string name_of(const Collector& collector) {
     return name;
 }
 
-// What can be known to fail before any request. Gives the item's own number, if it uses one.
+// The data numbers under which the collector writes into extern_user.txt.
+std::vector<std::string> numbers_written(const Collector& collector,
+                                         const std::string& own_number) {
+    if (collector.update == UpdateRule::own_number) return {own_number};
+    std::vector<std::string> numbers;
+    if (collector.update == UpdateRule::fixed_numbers) {
+        for (int number = collector.numbers.first; number <= collector.numbers.last; ++number)
+            numbers.push_back(std::to_string(number));
+    }
+    return numbers;
+}
+
+// Empty for a collector that uses none.
+Result<std::string> read_own_number(const Path& folder, const Collector& collector) {
+    if (collector.update != UpdateRule::own_number) return std::string();
+    return read_item_data_number(folder, collector.item);
+}
+
+std::string_view without_leading_zeros(std::string_view digits) {
+    return digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+}
+
+// Two items with one number would erase each other's lines.
+Result<> check_numbers_unshared(const Path& folder, const Collector& collector,
+                                const std::string& own_number) {
+    const std::vector<std::string> numbers = numbers_written(collector, own_number);
+    for (const Collector& other : all_collectors()) {
+        if (other.item == collector.item) continue;
+        // An item without a sound number writes nothing.
+        const Result<std::string> other_number = read_own_number(folder, other);
+        if (!other_number) continue;
+        const auto shared =
+            std::ranges::find_first_of(numbers, numbers_written(other, *other_number), {},
+                                       without_leading_zeros, without_leading_zeros);
+        if (shared != numbers.end())
+            return Failure{"数据号 " + *shared + " 也被" + name_of(other) + "使用。"};
+    }
+    return {};
+}
+
+// What can be known to fail before any request. Gives the item's own number.
 Result<std::string> check_ready(const CollectionRun& run, const Collector& collector) {
     for (const Service service : collector.services) {
         if (const Result<> set = run.services.check_configured(service); !set) return set.failure();
     }
-    if (collector.update != UpdateRule::own_number) return std::string();
-    return read_item_data_number(run.collection.data.folder, collector.item);
+    const Path& folder = run.collection.data.folder;
+    const Result<std::string> number = read_own_number(folder, collector);
+    if (!number || !run.collection.AutoUpdateBox.checkbox_checked()) return number;
+    const Result<> unshared = check_numbers_unshared(folder, collector, *number);
+    return unshared ? number : unshared.failure();
 }
 
 class Frame {
@@ -39,6 +83,7 @@ private:
     void choose_columns();
     void mark_busy();
     Result<> gather();
+    bool keeps_old_lines(std::string_view code) const;
     Result<> stage_records();
 
     void end_failed(const Failure& failure);
@@ -56,6 +101,7 @@ private:
     void update_if_wanted();
     Result<> update();
     void report_if_failed(const Result<>& outcome);
+    void report_missed_stocks();
     std::string failed_stocks_text() const;
 
     CollectionRun& run_;
@@ -67,6 +113,7 @@ private:
     RecordFeed feed_;
 
     std::string columns_;
+    Listing listing_;
     std::size_t staged_ = 0;
     bool item_file_tried_ = false;
 };
@@ -107,22 +154,31 @@ void Frame::mark_busy() {
 
 Result<> Frame::gather() {
     const ListViewBatch batch(data_.DataList);
-    const Result<> outcome = collector_.gather(feed_);
+    Result<Listing> listing = collector_.gather(feed_);
     if (!feed_.interrupted()) feed_.show_progress();
-    return outcome;
+    if (!listing) return listing.failure();
+    listing_ = std::move(*listing);
+    return {};
 }
 
-// A stock that failed in one pass must not bring the rows of the other: its old lines stay whole.
+// The rule: a stock's old lines go only when this run has brought it soundly, or when a list that
+// is known to be whole no longer has it.
+bool Frame::keeps_old_lines(std::string_view code) const {
+    return feed_.failed_stocks().contains(code) ||
+           (!listing_.whole && !listing_.stocks.contains(code));
+}
+
+// A stock that one pass failed or missed must not bring the rows of another beside its old lines.
 Result<> Frame::stage_records() {
     if (data_.DataList.listview_row_count() != feed_.rows_added())
         return Failure{"记录列表在采集中被清空。"};
     fill_export_list(data_);
-    std::erase_if(data_.worker.ExportList, [&](const StagedRecord& staged) {
-        return feed_.failed_stocks().contains(staged.record.code);
-    });
+    std::erase_if(data_.worker.ExportList,
+                  [&](const StagedRecord& staged) { return keeps_old_lines(staged.record.code); });
     data_.worker.show_record_count();
     staged_ = data_.worker.ExportList.size();
     if (staged_ == 0 && !feed_.failed_stocks().empty()) return Failure{failed_stocks_text()};
+    if (staged_ == 0 && !listing_.whole) return Failure{list_in_doubt};
     return {};
 }
 
@@ -160,8 +216,7 @@ void Frame::end_done() {
     if (text_to_integer(collection_.CheckedCountLabel.label_text()) > 1) write_item_file();
     if (!feed_.wait(collection_.timing.settle_ms)) return;
     update_if_wanted();
-    if (!feed_.failed_stocks().empty())
-        run_.report(name_of(collector_), failed_stocks_text() + "这些股票的原有数据已保留。");
+    report_missed_stocks();
     uncheck_rows();
 }
 
@@ -225,23 +280,33 @@ void Frame::update_if_wanted() {
 }
 
 Result<> Frame::update() {
-    const bool own_number = collector_.update == UpdateRule::own_number;
-    if (own_number) {
+    if (collector_.update == UpdateRule::own_number) {
         const Result<ItemSettings> settings = read_item_settings(data_.folder, collector_.item);
         if (!settings) return settings.failure();
         if (!settings->columns.contains(RecordColumn::data_number)) return {};
     }
+    // 自动更新 may have been checked since the start.
+    const Result<> unshared = check_numbers_unshared(data_.folder, collector_, feed_.data_number);
+    if (!unshared) return Failure{unshared.reason() + "原有数据未改动。"};
     if (Result<> prepared = prepare_export(); !prepared) return prepared;
     item_file_tried_ = true;
     return export_and_update_extern_file(
-        data_,
-        {.word_list = own_number ? word_list_of(feed_.data_number)
-                                 : word_list_of(collector_.first_number, collector_.last_number),
-         .kept_stocks = feed_.failed_stocks()});
+        data_, {.word_list = word_list_of(numbers_written(collector_, feed_.data_number)),
+                .keeps = std::bind_front(&Frame::keeps_old_lines, this)});
 }
 
 void Frame::report_if_failed(const Result<>& outcome) {
     if (!outcome) run_.report(name_of(collector_), outcome.reason());
+}
+
+void Frame::report_missed_stocks() {
+    const auto report = [&](const std::string& what, const char* kept) {
+        // The item file is replaced as a whole.
+        run_.report(name_of(collector_),
+                    collector_.update == UpdateRule::item_file_only ? what : what + kept);
+    };
+    if (!feed_.failed_stocks().empty()) report(failed_stocks_text(), "这些股票的原有数据已保留。");
+    if (!listing_.whole) report(list_in_doubt, "除收到的股票外，其余股票的原有数据已保留。");
 }
 
 std::string Frame::failed_stocks_text() const {

@@ -5,7 +5,6 @@
 #include "data/record_lists.h"
 #include "platform/message_pump.h"
 #include "platform/number.h"
-#include "platform/text.h"
 
 namespace corvanta {
 namespace {
@@ -13,12 +12,7 @@ namespace {
 constexpr ULONGLONG paint_interval_ms = 200;
 // Where painting is slow it happens less often, so that the work keeps most of the time.
 constexpr ULONGLONG work_per_paint = 5;
-constexpr std::size_t code_size = 6;
 constexpr int first_exact_percent = 10;
-
-Failure interruption() {
-    return {"已停止。"};
-}
 
 }  // namespace
 
@@ -35,8 +29,8 @@ bool RecordFeed::wait(DWORD milliseconds) {
 }
 
 Result<std::string> RecordFeed::fetch(Service service, std::string_view target) {
-    if (!keep_going()) return interruption();
-    return services.get(service, target);
+    if (!keep_going()) return Failure{"已停止。"};
+    return services.get(service, target, [this] { return !interrupted(); });
 }
 
 Result<JsonDocument> RecordFeed::fetch_json(Service service, std::string_view target,
@@ -78,12 +72,6 @@ bool RecordFeed::fail_stock(std::string_view code, const Failure& why) {
     return true;
 }
 
-Result<> RecordFeed::check_count(int expected) const {
-    if (interrupted()) return interruption();
-    if (records_done_ != expected) return count_mismatch(records_done_, expected);
-    return {};
-}
-
 void RecordFeed::count_one() {
     ++records_done_;
     if (GetTickCount64() >= next_paint_) show_progress();
@@ -95,19 +83,10 @@ void RecordFeed::show_progress() {
     ListView& list = collection.data.DataList;
     list.listview_ensure_visible(list.listview_row_count() - 1);
     list.element_redraw();
-    show_counts(collection, records_done_, *total_, progress_percent(records_done_, *total_));
+    const int total = std::max(*total_, records_done_);
+    show_counts(collection, records_done_, total, progress_percent(records_done_, total));
     const ULONGLONG end = GetTickCount64();
     next_paint_ = end + std::max(paint_interval_ms, (end - start) * work_per_paint);
-}
-
-Result<> check_stock_code(std::string_view code) {
-    if (code.size() == code_size && is_digits(code)) return {};
-    return Failure{"股票代码不是六位数字。"};
-}
-
-Failure count_mismatch(int count, int total) {
-    return {"收到 " + std::to_string(count) + " 条记录，与总数 " + std::to_string(total) +
-            " 不符。"};
 }
 
 int progress_percent(int done, int total) {

@@ -10,11 +10,16 @@
 #include <string_view>
 
 #include "collect/collection.h"
+#include "collect/listing.h"
 #include "collect/services.h"
-#include "data/extern_user.h"
-#include "net/json_document.h"
 
 namespace corvanta {
+
+// The data numbers of a collector that has fixed ones.
+struct NumberRange {
+    int first = 0;
+    int last = 0;
+};
 
 class RecordFeed {
 public:
@@ -24,9 +29,8 @@ public:
     const Services& services;
     // Empty for a collector with fixed numbers, or with none.
     const std::string data_number;
-
-    // The field boxes as they stand now.
-    FieldChoice fields() const { return collection.data.worker.field_choice(); }
+    // As they were at the start: the user may confirm another item's settings meanwhile.
+    const FieldChoice fields = collection.data.worker.field_choice();
 
     // These pump messages, and answer false once the work is interrupted.
     bool keep_going();
@@ -47,7 +51,6 @@ public:
     bool fail_stock(std::string_view code, const Failure& why);
 
     int records_done() const { return records_done_; }
-    Result<> check_count(int expected) const;
     int rows_added() const { return rows_added_; }
     const StockCodes& failed_stocks() const { return failed_stocks_; }
     const std::string& first_stock_failure() const { return first_stock_failure_; }
@@ -67,9 +70,8 @@ private:
     ULONGLONG next_paint_ = 0;
 };
 
-// A stock's code may go into a URL and a line of a file only when this passes.
-Result<> check_stock_code(std::string_view code);
-Failure count_mismatch(int count, int total);
+// Hands an item's records to the feed, and says which stocks its source has listed.
+using Gather = Result<Listing> (*)(RecordFeed&);
 
 // What the bar shows. It starts at 1, so that the user sees the work begin.
 int progress_percent(int done, int total);

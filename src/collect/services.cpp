@@ -43,9 +43,11 @@ Result<> Services::check_configured(Service service) const {
     return Failure{"sc.ini 的 [services] 中没有设置 " + key_of(service) + "。"};
 }
 
-Result<std::string> Services::get(Service service, std::string_view target) const {
-    WebReply reply = web_request(addresses_[static_cast<int>(service)] + std::string(target),
-                                 {.timeout_seconds = timeout_seconds_});
+Result<std::string> Services::get(Service service, std::string_view target,
+                                  std::function<bool()> while_waiting) const {
+    WebReply reply = web_request(
+        addresses_[static_cast<int>(service)] + std::string(target),
+        {.timeout_seconds = timeout_seconds_, .while_waiting = std::move(while_waiting)});
     if (reply.succeeded()) return std::move(reply.body);
     if (reply.status == 0) return service_failure(service, "没有完整应答");
     return service_failure(service, "返回状态 " + std::to_string(reply.status));

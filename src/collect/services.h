@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,10 @@ public:
     const std::string& data_centre_token() const { return data_centre_token_; }
 
     Result<> check_configured(Service service) const;
-    // The body of a reply with a 2xx status. The target is a path with its query.
-    Result<std::string> get(Service service, std::string_view target) const;
+    // The body of a reply with a 2xx status. The target is a path with its query, and
+    // `while_waiting` is as `web_request` takes it.
+    Result<std::string> get(Service service, std::string_view target,
+                            std::function<bool()> while_waiting) const;
 
 private:
     std::array<std::string, 7> addresses_;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t longest_count = 7;
 constexpr int preview_page_size = 30;
+constexpr int search_page_size = 100;
 constexpr int pages_between_pauses = 1000;
 constexpr int last_pause = 5000;
 
@@ -26,21 +27,29 @@ std::string quote_list_target(int page_number, int page_size) {
            std::to_string(page_number) + "&pageSize=" + std::to_string(page_size);
 }
 
-// A list is asked for as many records as its total says, so a total that is too low would pass, and
-// the stocks beyond it would lose their lines. Hence the page behind the end is asked for as well.
-// Services answer that in all sorts of ways, and only a stock that the list lacks counts against
-// it.
-Result<> check_list_ends(const std::vector<std::string>& codes, std::string_view code_behind) {
-    if (!check_stock_code(code_behind) || std::ranges::count(codes, code_behind) > 0) return {};
-    return Failure{"记录多于总数 " + std::to_string(codes.size()) + "。"};
+// A list is asked for as many records as its total says, so a total that is too low would pass.
+// Hence a small page that reaches across the end is asked for as well. A page wholly behind the end
+// would not do: what services answer to that cannot be told from a refusal.
+bool ends_at_its_total(const ListTally& tally, int total, const ListRequest& request) {
+    int page_size = 2;
+    while (total % page_size == 0)
+        ++page_size;
+    const Result<ListedStocks> page = request(total / page_size + 1, page_size);
+    return page && !page->empty() &&
+           std::ranges::all_of(*page, std::bind_front(&ListTally::has, &tally));
 }
 
-Result<RecordPage> unless_it_goes_on(const RecordPage& list, const Result<RecordPage>& behind,
-                                     std::string_view code_member) {
-    const std::string code = behind ? behind->record(0).json_get_text(code_member) : "";
-    if (const Result<> ends = check_list_ends(list.codes(code_member), code); !ends)
-        return ends.failure();
-    return list;
+Result<StockList> fetch_list(const Result<int>& total, const ListRequest& request) {
+    if (!total) return total.failure();
+    if (*total == 0) return StockList{.listing = {.whole = true}};
+    Result<ListedStocks> stocks = request(1, *total);
+    if (!stocks) return stocks.failure();
+    ListTally tally;
+    tally.take(*stocks);
+    const Result<Listing> listing = tally.listing(
+        *total, tally.received() == *total && ends_at_its_total(tally, *total, request));
+    if (!listing) return listing.failure();
+    return StockList{std::move(*stocks), *listing};
 }
 
 // The first group of the pattern in the reply.
@@ -63,8 +72,7 @@ Result<int> fetch_stock_total(RecordFeed& feed) {
     return fetch_count(feed, Service::quote_list, target, "total:(.*?)}");
 }
 
-Result<std::vector<QuotedStock>> fetch_quote_page(RecordFeed& feed, int page_number,
-                                                  int page_size) {
+Result<ListedStocks> fetch_quote_page(RecordFeed& feed, int page_number, int page_size) {
     const Result<std::string> body =
         feed.fetch(Service::quote_list, quote_list_target(page_number, page_size) +
                                             "&token=" + feed.services.quote_list_token());
@@ -72,31 +80,12 @@ Result<std::vector<QuotedStock>> fetch_quote_page(RecordFeed& feed, int page_num
     return read_quote_list(utf8_to_ansi(*body));
 }
 
-Result<std::vector<QuotedStock>> fetch_quote_list(RecordFeed& feed) {
-    const Result<int> total = fetch_stock_total(feed);
-    if (!total) return total.failure();
-    if (*total == 0) return std::vector<QuotedStock>();
-    const auto stocks = fetch_quote_page(feed, 1, *total);
-    if (!stocks) return stocks;
-    if (std::ssize(*stocks) != *total)
-        return count_mismatch(static_cast<int>(stocks->size()), *total);
-
-    const auto behind = fetch_quote_page(feed, *total + 1, 1);
-    if (!behind || behind->empty()) return stocks;
-    std::vector<std::string> codes;
-    for (const QuotedStock& stock : *stocks)
-        codes.push_back(stock.code);
-    if (const Result<> ends = check_list_ends(codes, behind->front().code); !ends)
-        return ends.failure();
-    return stocks;
-}
-
-Result<RecordPage> fetch_data_centre_list(RecordFeed& feed, std::string_view target,
-                                          int total = 0) {
+Result<ListedStocks> fetch_data_centre_page(RecordFeed& feed, std::string_view target,
+                                            std::string_view code_member) {
     const Result<JsonDocument> reply =
         feed.fetch_json(Service::data_centre, target, JsonType::array);
     if (!reply) return reply.failure();
-    return RecordPage{.reply = *reply, .total = total};
+    return read_records(*reply, "", code_member);
 }
 
 std::string stock_search_target(int page_number, int page_size) {
@@ -104,27 +93,39 @@ std::string stock_search_target(int page_number, int page_size) {
            std::to_string(page_number) + "&PageSize=" + std::to_string(page_size);
 }
 
-Result<RecordPage> fetch_search_page(RecordFeed& feed, int page_number, int total) {
+Result<ListPage> fetch_search_page(RecordFeed& feed, int total, int page_number) {
     const Result<std::string> body =
-        feed.fetch(Service::stock_search, stock_search_target(page_number, 100));
+        feed.fetch(Service::stock_search, stock_search_target(page_number, search_page_size));
     if (!body) return body.failure();
-    RecordPage page{.total = total};
-    page.reply.json_parse(text_between(*body, R"("Data":)", R"(,"Status":0)"));
-    if (page.reply.json_type() != JsonType::array) return foreign_reply(Service::stock_search);
-    return page;
+    JsonDocument reply;
+    reply.json_parse(text_between(*body, R"("Data":)", R"(,"Status":0)"));
+    if (reply.json_type() == JsonType::array)
+        return ListPage{read_records(reply, "", "SECURITYCODE"), total};
+    // The search ends its list with a reply that has no such section.
+    if (reply.json_parse(*body)) return ListPage{.total = total};
+    return foreign_reply(Service::stock_search);
 }
 
-bool add_page(RecordFeed& feed, const RecordPage& page, const RecordRule& rule) {
-    for (int index = 0; index < page.size(); ++index) {
-        if (!feed.add_record(rule(page.record(index)))) return false;
+void add_records(RecordFeed& feed, const ListedStocks& stocks, const RecordRule& rule) {
+    for (const ListedStock& stock : stocks) {
+        if (!feed.add_record(rule(stock.record))) return;
     }
-    return true;
 }
 
-Result<std::string> fetch_company_page(RecordFeed& feed, const std::string& code,
-                                       std::string_view page_name) {
+// A site that blocks its visitor says so on a page with status 200, and a page that is cut off need
+// not fail its request, but may hold a part of the text.
+Result<std::string> fetch_company_text(RecordFeed& feed, const std::string& code,
+                                       std::string_view page_name,
+                                       std::string (*page_text)(std::string_view page)) {
     if (const Result<> sound = check_stock_code(code); !sound) return sound.failure();
-    return feed.fetch(Service::company_profile, "/" + code + "/" + std::string(page_name));
+    const Result<std::string> page =
+        feed.fetch(Service::company_profile, "/" + code + "/" + std::string(page_name));
+    if (!page) return page;
+    const bool cut_off = contains_text(*page, "<html", LetterCase::ignored) &&
+                         !contains_text(*page, "</html>", LetterCase::ignored);
+    const std::string text = cut_off ? "" : page_text(*page);
+    if (trim_blanks(text).empty()) return foreign_reply(Service::company_profile);
+    return text;
 }
 
 bool pause_when_due(RecordFeed& feed) {
@@ -135,79 +136,54 @@ bool pause_when_due(RecordFeed& feed) {
 
 }  // namespace
 
-std::vector<std::string> RecordPage::codes(std::string_view code_member) const {
-    std::vector<std::string> found;
-    for (int index = 0; index < size(); ++index) {
-        const std::string element = array_path + "[" + std::to_string(index) + "].";
-        found.push_back(reply.json_get_text(element + std::string(code_member)));
-    }
-    return found;
-}
-
 Result<int> read_count(std::string_view text, Service service) {
     if (!is_digits(text) || text.size() > longest_count) return foreign_reply(service);
     return text_to_integer(text);
 }
 
-Result<> collect_list(RecordFeed& feed, const Result<RecordPage>& list, const RecordRule& rule) {
-    if (!list) return list.failure();
-    feed.expect(list->total);
-    add_page(feed, *list, rule);
-    return feed.check_count(list->total);
-}
-
-Result<> collect_pages(RecordFeed& feed, const PageRequest& request, const RecordRule& rule,
-                       Pass pass) {
-    std::string previous_start;
-    for (int page_number = 1;; ++page_number) {
-        const Result<RecordPage> page = request(page_number);
-        if (!page) return page.failure();
-        feed.expect(page->total * pass.of);
-        const int goal = page->total * pass.number;
-
-        // A page past the end may repeat the last one, and must not make up a total that is short.
-        const std::string start = page->record(0).json_stringify();
-        const bool fresh = page->size() > 0 && start != previous_start;
-        previous_start = start;
-        if (!fresh || !add_page(feed, *page, rule) || feed.records_done() >= goal)
-            return feed.check_count(goal);
+ListedStocks read_records(const JsonDocument& reply, std::string_view array_path,
+                          std::string_view code_member) {
+    ListedStocks stocks;
+    for (int index = 0, count = reply.json_count(array_path); index < count; ++index) {
+        const JsonDocument record = reply.json_array_item_object(index, array_path);
+        stocks.push_back({.code = record.json_get_text(code_member), .record = record});
     }
+    return stocks;
 }
 
-Result<RecordPage> fetch_whole_list(
-    const Result<int>& page_count, int page_size, std::string_view code_member,
-    const std::function<Result<RecordPage>(int page_number, int page_size)>& request) {
-    if (!page_count) return page_count.failure();
-    if (*page_count == 0) return RecordPage();
-    const Result<RecordPage> last_page = request(*page_count, page_size);
-    if (!last_page) return last_page;
-    const int total = (*page_count - 1) * page_size + last_page->size();
-    if (total == 0) return RecordPage();
-    Result<RecordPage> list = request(1, total);
-    if (!list) return list;
-    list->total = total;
-    if (last_page->size() < page_size) return list;
-    return unless_it_goes_on(*list, request(*page_count + 1, page_size), code_member);
+ListedStocks read_quote_list(std::string_view reply) {
+    RegexMatcher matcher;
+    matcher.regex_execute(quote_pattern, reply);
+    ListedStocks stocks;
+    for (int match = 1, count = matcher.regex_match_count(); match <= count; ++match) {
+        const std::string market = matcher.regex_submatch_text(match, 1);
+        stocks.push_back({matcher.regex_submatch_text(match, 2), market == "2" ? "0" : market});
+    }
+    return stocks;
 }
 
-Result<RecordPage> fetch_cost_list(RecordFeed& feed) {
-    const Result<int> total = fetch_stock_total(feed);
-    if (!total) return total.failure();
-    if (*total == 0) return RecordPage();
-    const auto request = [&](int page_number, int page_size) {
+Result<StockList> fetch_list_by_pages(const Result<int>& page_count, int page_size,
+                                      const ListRequest& request) {
+    if (!page_count || *page_count == 0) return fetch_list(page_count, request);
+    const Result<ListedStocks> last_page = request(*page_count, page_size);
+    if (!last_page) return last_page.failure();
+    // An empty list may be announced as one page.
+    if (last_page->empty() && *page_count > 1) return Failure{"列表的最后一页没有记录。"};
+    return fetch_list((*page_count - 1) * page_size + static_cast<int>(last_page->size()), request);
+}
+
+Result<StockList> fetch_cost_list(RecordFeed& feed) {
+    return fetch_list(fetch_stock_total(feed), [&](int page_number, int page_size) {
         const std::string target = "/em_mutisvcexpandinterface/api/js/get?type=QGQP_LB&token=" +
                                    feed.services.data_centre_token() +
                                    "&cmd=&st=Code&sr=1&p=" + std::to_string(page_number) +
                                    "&ps=" + std::to_string(page_size) + "&filter=&rt=52791469";
-        return fetch_data_centre_list(feed, target, *total);
-    };
-    const Result<RecordPage> list = request(1, *total);
-    if (!list || list->size() != *total) return list;
-    return unless_it_goes_on(*list, request(*total + 1, 1), "Code");
+        return fetch_data_centre_page(feed, target, "Code");
+    });
 }
 
-Result<RecordPage> fetch_earnings_previews(RecordFeed& feed) {
-    // Read once: three requests about different dates would not add up.
+Result<StockList> fetch_earnings_previews(RecordFeed& feed) {
+    // Read once: requests about different dates would not add up.
     const ComboBox& dates = feed.collection.EarningsPreviewChoice;
     const Date date = text_to_date(dates.combo_item_text(dates.combo_current_index()));
     const std::string filter = "&filter=(IsLatest='T')(securitytypecode='058001001')(enddate=^" +
@@ -224,52 +200,68 @@ Result<RecordPage> fetch_earnings_previews(RecordFeed& feed) {
                                      filter + "&rt=52893109";
     const Result<int> pages =
         fetch_count(feed, Service::data_centre, pages_target, R"(var BqJhdcRL={pages:(\S*?),)");
-    return fetch_whole_list(pages, preview_page_size, "scode", [&](int page_number, int page_size) {
-        return fetch_data_centre_list(feed,
-                                      paging(page_number, page_size) + filter + "&rt=52849549");
+    return fetch_list_by_pages(pages, preview_page_size, [&](int page_number, int page_size) {
+        return fetch_data_centre_page(
+            feed, paging(page_number, page_size) + filter + "&rt=52849549", "scode");
     });
 }
 
-Result<> collect_from_stock_search(RecordFeed& feed, const RecordRule& rule) {
+Result<Listing> collect_list(RecordFeed& feed, const Result<StockList>& list,
+                             const RecordRule& rule) {
+    if (!list) return list.failure();
+    feed.expect(static_cast<int>(list->stocks.size()));
+    add_records(feed, list->stocks, rule);
+    return list->listing;
+}
+
+Result<Listing> collect_pages(RecordFeed& feed, const PagedList& list, const RecordRule& rule) {
+    ListTally tally;
+    int total = 0;
+    for (int page_number = 1;; ++page_number) {
+        Result<ListPage> page = list.request(page_number);
+        const bool behind_the_total = page_number > 1 && tally.received() >= total;
+        if (!page) return behind_the_total ? tally.listing(total, false) : page.failure();
+        total = std::max(total, page->total);
+        feed.expect(total * list.passes);
+
+        const bool full = std::ssize(page->stocks) >= list.page_size;
+        tally.take(page->stocks);
+        add_records(feed, page->stocks, rule);
+        if (page->stocks.empty() || (!full && tally.received() >= total))
+            return tally.listing(total, true);
+    }
+}
+
+Result<Listing> collect_from_stock_search(RecordFeed& feed, const RecordRule& rule) {
     const Result<int> total = fetch_count(feed, Service::stock_search, stock_search_target(1, 20),
                                           R"("TotalCount":(\S*?),)");
     if (!total) return total.failure();
     feed.expect(*total);
-    if (*total == 0) return {};
+    if (*total == 0) return Listing{.whole = true};
     return collect_pages(
-        feed, [&](int page_number) { return fetch_search_page(feed, page_number, *total); }, rule);
+        feed, {std::bind_front(fetch_search_page, std::ref(feed), *total), search_page_size}, rule);
 }
 
-std::vector<QuotedStock> read_quote_list(std::string_view reply) {
-    RegexMatcher matcher;
-    matcher.regex_execute(quote_pattern, reply);
-    std::vector<QuotedStock> stocks;
-    for (int match = 1, count = matcher.regex_match_count(); match <= count; ++match) {
-        const std::string market = matcher.regex_submatch_text(match, 1);
-        stocks.push_back({market == "2" ? "0" : market, matcher.regex_submatch_text(match, 2)});
-    }
-    return stocks;
-}
-
-Result<> collect_from_company_pages(RecordFeed& feed, std::string_view page_name,
-                                    std::string (*page_text)(std::string_view page)) {
-    const Result<std::vector<QuotedStock>> stocks = fetch_quote_list(feed);
-    if (!stocks) return stocks.failure();
-    const int total = static_cast<int>(stocks->size());
-    feed.expect(total);
-
-    bool any_text = false;
-    for (const auto& [market, code] : *stocks) {
-        const Result<std::string> page = fetch_company_page(feed, code, page_name);
-        const std::string text = page ? page_text(*page) : "";
-        any_text = any_text || !text.empty();
-        const bool going = page ? feed.add_record({market, code, feed.data_number, text, no_value})
-                                : feed.fail_stock(code, page.failure());
+Result<Listing> collect_from_company_pages(RecordFeed& feed, std::string_view page_name,
+                                           std::string (*page_text)(std::string_view page)) {
+    const Result<StockList> list =
+        fetch_list(fetch_stock_total(feed), std::bind_front(fetch_quote_page, std::ref(feed)));
+    if (!list) return list.failure();
+    feed.expect(static_cast<int>(list->stocks.size()));
+    for (const ListedStock& stock : list->stocks) {
+        const Result<std::string> text = fetch_company_text(feed, stock.code, page_name, page_text);
+        const bool going =
+            text ? feed.add_record({stock.market, stock.code, feed.data_number, *text, no_value})
+                 : feed.fail_stock(stock.code, text.failure());
         if (!going || !pause_when_due(feed)) break;
     }
-    // A site that blocks its visitor says so on a page with status 200.
-    if (feed.rows_added() > 0 && !any_text) return foreign_reply(Service::company_profile);
-    return feed.check_count(total);
+    return list->listing;
+}
+
+Result<Listing> then_pass(RecordFeed& feed, const Result<Listing>& so_far, Gather next) {
+    if (!so_far) return so_far;
+    const Result<Listing> listing = next(feed);
+    return listing ? common_listing(*so_far, *listing) : listing;
 }
 
 }  // namespace corvanta

@@ -2,10 +2,8 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "collect/record_feed.h"
 
@@ -14,57 +12,54 @@ namespace corvanta {
 // A total or a page count, which goes into the next URL: digits, and not absurdly many.
 Result<int> read_count(std::string_view text, Service service);
 
-// The records of a reply, and how many of them the whole list should have.
-struct RecordPage {
-    JsonDocument reply;
-    std::string array_path;  // empty when the reply is the array
-    int total = 0;
+// The elements of an array in a reply; the path is empty when the reply is the array.
+ListedStocks read_records(const JsonDocument& reply, std::string_view array_path,
+                          std::string_view code_member);
+// The whole records of a quote list, in time proportional to its length.
+ListedStocks read_quote_list(std::string_view reply);
 
-    int size() const { return std::max(reply.json_count(array_path), 0); }
-    JsonDocument record(int index) const { return reply.json_array_item_object(index, array_path); }
-    std::vector<std::string> codes(std::string_view code_member) const;
+// A list that has come in one reply, with each stock once.
+struct StockList {
+    ListedStocks stocks;
+    Listing listing;
 };
 
-using RecordRule = std::function<DataRecord(const JsonDocument& record)>;
-using PageRequest = std::function<Result<RecordPage>(int page_number)>;
-
-// Adds a list that has come in one reply.
-Result<> collect_list(RecordFeed& feed, const Result<RecordPage>& list, const RecordRule& rule);
-
-// Which of several walks through the same list this is, from 1.
-struct Pass {
-    int number = 1;
-    int of = 1;
-};
-
-// Adds page after page, up to the total or to a page that brings nothing new.
-Result<> collect_pages(RecordFeed& feed, const PageRequest& request, const RecordRule& rule,
-                       Pass pass = {});
+using ListRequest = std::function<Result<ListedStocks>(int page_number, int page_size)>;
 
 // A list that tells only its page count: the last page gives the total, and one request for a page
 // of that size gives it all.
-Result<RecordPage> fetch_whole_list(
-    const Result<int>& page_count, int page_size, std::string_view code_member,
-    const std::function<Result<RecordPage>(int page_number, int page_size)>& request);
-
+Result<StockList> fetch_list_by_pages(const Result<int>& page_count, int page_size,
+                                      const ListRequest& request);
 // Every stock with its main-force figures, from the data centre.
-Result<RecordPage> fetch_cost_list(RecordFeed& feed);
+Result<StockList> fetch_cost_list(RecordFeed& feed);
 // The previews for the report date that the user has chosen.
-Result<RecordPage> fetch_earnings_previews(RecordFeed& feed);
+Result<StockList> fetch_earnings_previews(RecordFeed& feed);
 
-Result<> collect_from_stock_search(RecordFeed& feed, const RecordRule& rule);
+using RecordRule = std::function<DataRecord(const JsonDocument& record)>;
 
-struct QuotedStock {
-    std::string market;
-    std::string code;
-    bool operator==(const QuotedStock&) const = default;
+Result<Listing> collect_list(RecordFeed& feed, const Result<StockList>& list,
+                             const RecordRule& rule);
+
+struct ListPage {
+    ListedStocks stocks;
+    int total = 0;  // of the whole list
 };
 
-// The whole records of a quote list, in time proportional to its length.
-std::vector<QuotedStock> read_quote_list(std::string_view reply);
+struct PagedList {
+    std::function<Result<ListPage>(int page_number)> request;
+    int page_size;
+    int passes = 1;  // that the item makes through it
+};
+
+// Adds page after page, until the list ends, whatever its total says.
+Result<Listing> collect_pages(RecordFeed& feed, const PagedList& list, const RecordRule& rule);
+Result<Listing> collect_from_stock_search(RecordFeed& feed, const RecordRule& rule);
 
 // One record to a stock, with the text that `page_text` finds in its page of that name.
-Result<> collect_from_company_pages(RecordFeed& feed, std::string_view page_name,
-                                    std::string (*page_text)(std::string_view page));
+Result<Listing> collect_from_company_pages(RecordFeed& feed, std::string_view page_name,
+                                           std::string (*page_text)(std::string_view page));
+
+// Goes on from a pass that has not failed to the item's next one.
+Result<Listing> then_pass(RecordFeed& feed, const Result<Listing>& so_far, Gather next);
 
 }  // namespace corvanta

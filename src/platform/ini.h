@@ -34,7 +34,7 @@ private:
     std::string text_;
 };
 
-// A missing file reads as one without sections.
+// A missing file reads as one without sections. One in UTF-16 or UTF-8 is neither read nor written.
 Result<IniFile> read_ini_file(const Path& path);
 // Writes all the entries or none.
 Result<> write_ini_values(const Path& path, std::string_view section,

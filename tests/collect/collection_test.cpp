@@ -1,7 +1,8 @@
 // Runs in which the services behave.
-#include "collect/collection_fixture.h"
 #include "data/item_list.h"
 #include "data/record_lists.h"
+#include "data/windows/content_settings_window.h"
+#include "support/collection_fixture.h"
 
 namespace corvanta {
 namespace {
@@ -140,6 +141,81 @@ TEST_F(CollectionTest, ADataNumberNeedsNoBlanksButMustBeDigits) {
     EXPECT_EQ(ages(301) + ages(3), "nnnooo");
 }
 
+TEST_F(CollectionTest, AnItemThatSharesItsNumberDoesNotRun) {
+    open();
+    ListView& items = program->data.ItemList;
+    const std::tuple<const char*, Item, const char*> cases[] = {
+        {"[ 008 ]", Item::holder_numbers, "股东户数采集失败：数据号 8 也被主控成本使用"},
+        {"[ 01 ]", Item::main_cost, "主控成本采集失败：数据号 01 也被主营业务使用"},
+        {"[ 235 ]", Item::main_cost, "主控成本采集失败：数据号 235 也被盈利预测使用"},
+        {"[ 220 ]", Item::float_holders, "流通股东采集失败：数据号 220 也被主控成本使用"},
+    };
+    for (const auto& [cell, item, message] : cases) {
+        items.listview_set_cell_text(3, item_number_column, cell);
+        EXPECT_TRUE(says(collect({item}), message));
+    }
+    EXPECT_EQ(market->request_count(), 0u);
+
+    user().click(collection().AutoUpdateBox);
+    at_request(WebService::data_centre, 1, [&] { user().click(collection().AutoUpdateBox); });
+    EXPECT_TRUE(says(collect({Item::main_cost}), "也被流通股东使用"));
+    EXPECT_EQ(extern_text(), old_text);
+
+    // The profit gap's row shows this number, but it writes none.
+    items.listview_set_cell_text(3, item_number_column, "[ 5 ]");
+    EXPECT_EQ(collect({Item::main_cost}), "");
+}
+
+TEST_F(CollectionTest, ACollectorKeepsTheFieldsThatItStartedWith) {
+    open();
+    replace_in_settings("GDHS=1,2,3,4,5,6,7,8,9,10,11", "GDHS=11");
+    at_request(WebService::data_centre, 1, [&] {
+        ContentSettingsWindow& window = *program->data.content_settings_window;
+        ASSERT_TRUE(window.open(Item::holder_numbers));
+        UserInput(window.window()).click(window.OkButton);
+    });
+    EXPECT_EQ(collect({Item::main_cost}), "");
+    EXPECT_TRUE(says(extern_lines(3).at(0).at(3), "最近60日成本"));
+}
+
+TEST_F(CollectionTest, LinesWithNothingBehindTheNumberReplaceNone) {
+    open();
+    replace_in_settings("ZKCB=1,2,3,4,5,6", "ZKCB=");
+    EXPECT_TRUE(says(collect({Item::main_cost}), "没有选择保存内容"));
+    replace_in_settings("主题=真", "主题=假");
+    EXPECT_TRUE(says(collect(Item::concepts, 3), "没有选择保存内容"));
+    EXPECT_EQ(extern_text(), old_text);
+}
+
+TEST_F(CollectionTest, SettingsNeedOnlyBeReadableButInTheRightEncoding) {
+    open();
+    const Path path = folder / L"sc.ini";
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(collect({Item::main_cost}), "");
+    EXPECT_EQ(ages(3), "nnn");
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    const std::wstring wide = text_to_utf16(folder.read(L"sc.ini"));
+    const std::string utf16(reinterpret_cast<const char*>(wide.data()), 2 * wide.size());
+    for (const std::string& bytes : {"\xFF\xFE" + utf16, utf16, utf16_to_text(wide, CP_UTF8)}) {
+        folder.write(L"sc.ini", bytes);
+        EXPECT_TRUE(says(collect({Item::main_cost}), "GBK"));
+        EXPECT_FALSE(write_item_settings(folder.path(), Item::main_cost, {}));
+        EXPECT_TRUE(folder.read(L"sc.ini") == bytes);
+    }
+}
+
+TEST_F(CollectionTest, TheProfitGapAndTheForecastEmptyTheListsBeforeTheyAsk) {
+    open();
+    for (const auto& [item, service] : {std::pair{Item::profit_gap, WebService::data_centre},
+                                        {Item::eps_forecast, WebService::analyst_forecast}}) {
+        add_data_record(program->data, {});
+        market->misbehave(service, Misbehaviour::server_error);
+        EXPECT_TRUE(says(collect({item}), "采集失败"));
+        EXPECT_EQ(rows(), 0);
+    }
+}
+
 TEST_F(CollectionTest, AnUpdateThatCannotBeMadeChangesNothingAndSaysWhy) {
     open();
     const std::string stale = "0|000001|3|stale\r\n";
@@ -179,6 +255,21 @@ TEST_F(CollectionTest, StopEndsTheRunningItemAndTheRunGoesOn) {
 
     choose_stop();
     EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(CollectionTest, NeitherAStopNorTheEndWaitsForARequestThatHangs) {
+    open();
+    // Longer than a test may take.
+    collection().timing.request_timeout_seconds = 3600;
+    market->misbehave(WebService::quote_list, Misbehaviour::hang);
+    at_request(WebService::quote_list, 1, [&] { choose_stop(); });
+    EXPECT_EQ(collect({Item::float_holders}), "");
+    EXPECT_EQ(status(Item::float_holders), "已删除");
+
+    at_request(WebService::quote_list, 1, [] { PostQuitMessage(0); });
+    EXPECT_EQ(collect({Item::float_holders}), "");
+    EXPECT_TRUE(quit_was_posted());
+    EXPECT_EQ(extern_text(), old_text);
 }
 
 TEST_F(CollectionTest, ListsEmptiedByTheUserNeverLeadToAnUpdate) {

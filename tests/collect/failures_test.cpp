@@ -1,6 +1,6 @@
 // Runs in which a service fails.
-#include "collect/collection_fixture.h"
 #include "collect/collector.h"
+#include "support/collection_fixture.h"
 
 namespace corvanta {
 namespace {
@@ -103,25 +103,60 @@ TEST_F(CollectionFailureTest, ACountThatMissesTheTotalFailsTheItem) {
     }
 }
 
-TEST_F(CollectionFailureTest, AListThatGoesOnBeyondItsTotalFailsTheItem) {
+TEST_F(CollectionFailureTest, AnEmptyLastPageFailsTheItem) {
     open(51);
-    const std::tuple<Item, int, WebService> sources[] = {
-        {Item::concepts, 2, WebService::quote_list},
-        {Item::main_cost, any_entry, WebService::quote_list},
-        {Item::float_holders, any_entry, WebService::quote_list},
-        {Item::earnings_preview, any_entry, WebService::data_centre},
-        {Item::holder_numbers, any_entry, WebService::holder_count},
-    };
-    for (const auto& [item, entry, service] : sources) {
-        SCOPED_TRACE(item_row(item));
-        market->misbehave(service, Misbehaviour::total_too_low);
-        expect_failure(item, entry, "记录多于总数");
-    }
+    const FaultScope last_page{.after = 1, .times = 1};
+    market->misbehave(WebService::data_centre, Misbehaviour::empty_page, last_page);
+    expect_failure(Item::earnings_preview, any_entry, "最后一页");
+    market->misbehave(WebService::holder_count, Misbehaviour::error_object, last_page);
+    expect_failure(Item::holder_numbers, any_entry, "无法识别");
+}
 
-    // A service is free to refuse the page behind the end.
-    market->misbehave(WebService::data_centre, Misbehaviour::server_error, {.only = "&p=52&"});
-    EXPECT_EQ(collect({Item::main_cost}), "");
-    EXPECT_EQ(ages(3), std::string(51, 'n'));
+TEST_F(CollectionFailureTest, OnlyAWholeListTakesTheLinesOfStocksThatItLacks) {
+    open(104);
+    const std::string delisted = "0|000999|";
+    using enum Misbehaviour;
+    using enum WebService;
+    const FaultScope second{.after = 1, .times = 1};
+    const struct {
+        Item item;
+        int entry, number;
+        WebService service;
+        Misbehaviour how;
+        FaultScope scope;
+        int missed;
+    } cases[] = {
+        {Item::concepts, 2, 2, quote_list, total_too_low, {}, 1},
+        {Item::concepts, 3, 2, stock_search, total_of_whole_pages, {}, 0},
+        {Item::main_cost, any_entry, 3, quote_list, total_too_low, {}, 1},
+        {Item::main_cost, any_entry, 3, data_centre, doubled_record, {}, 1},
+        {Item::main_cost, any_entry, 3, data_centre, lost_code, {}, 1},
+        {Item::main_cost, any_entry, 3, data_centre, error_object, second, 0},
+        // In these three only one of the passes misses a stock.
+        {Item::float_holders, any_entry, 211, quote_list, total_too_low, second, 1},
+        {Item::eps_forecast, any_entry, 233, analyst_forecast, overlapping_page, second, 1},
+        {Item::eps_forecast,
+         any_entry,
+         233,
+         analyst_forecast,
+         lost_code,
+         {.after = 7, .times = 1},
+         1},
+        {Item::eps_forecast, any_entry, 233, analyst_forecast, total_of_whole_pages, {}, 0},
+        {Item::earnings_preview, any_entry, 7, data_centre, short_page, second, 1},
+        {Item::holder_numbers, any_entry, 8, holder_count, total_too_low, {}, 4},
+    };
+    for (const auto& [item, entry, number, service, how, scope, missed] : cases) {
+        SCOPED_TRACE(testing::Message() << number << ", fault " << static_cast<int>(how));
+        folder.write(L"extern_user.txt", old_text + delisted + std::to_string(number) + "|old|0");
+        market->misbehave(service, how, scope);
+        EXPECT_TRUE(says(collect(item, entry), "其余股票的原有数据已保留"));
+        EXPECT_EQ(ages(number), std::string(missed + 1, 'o') + std::string(104 - missed, 'n'));
+
+        market->behave();
+        EXPECT_EQ(collect(item, entry), "");
+        EXPECT_EQ(ages(number), std::string(104, 'n'));
+    }
 }
 
 TEST_F(CollectionFailureTest, PagingEndsOnAnEmptyPage) {
@@ -150,10 +185,20 @@ TEST_F(CollectionFailureTest, AnItemFailsWhenNoStockCanBeHad) {
     expect_failure(Item::main_business, 2, "company_profile 返回的内容无法识别");
 }
 
-TEST_F(CollectionFailureTest, AStageFailsWhenItsPassesMeetDifferentStocks) {
+TEST_F(CollectionFailureTest, APlausibleReplyWithoutTheStocksDataIsAFailedStock) {
     open();
-    market->tamper(WebService::data_centre, replacing(code(0), "000999"), {.after = 1});
-    expect_failure(Item::float_holders, any_entry, "股票列表");
+    using enum Misbehaviour;
+    const std::tuple<Item, int, int, WebService, Misbehaviour> cases[] = {
+        {Item::float_holders, any_entry, 201, WebService::shareholder_research, error_object},
+        {Item::main_business, 2, 1, WebService::company_profile, html_page},
+        {Item::concepts, 2, 2, WebService::company_profile, cut_chunks},
+    };
+    for (const auto& [item, entry, number, service, how] : cases) {
+        market->behave();
+        market->misbehave(service, how, {.only = code(1)});
+        EXPECT_TRUE(says(collect(item, entry), "1 只股票未能获取")) << number;
+        EXPECT_EQ(ages(number), "onn") << number;
+    }
 }
 
 TEST_F(CollectionFailureTest, AFailedStockKeepsItsOldLinesWhicheverPassFailed) {

@@ -60,11 +60,17 @@ TEST(Rules, QuoteListGivesOnlyWholeRecords) {
     };
     const std::string sound =
         "([" + record("1,600000", 24) + "\"," + record("2,000001", 30) + "\",";
-    const std::vector<QuotedStock> both = {{"1", "600000"}, {"0", "000001"}};
-    EXPECT_EQ(read_quote_list(sound + "])"), both);
-    EXPECT_EQ(read_quote_list(sound + record("2,000002", 23) + "\"])"), both);
+    const auto stocks_of = [](const std::string& reply) {
+        std::vector<Pair> stocks;
+        for (const ListedStock& stock : read_quote_list(reply))
+            stocks.push_back({stock.market, stock.code});
+        return stocks;
+    };
+    const std::vector<Pair> both = {{"1", "600000"}, {"0", "000001"}};
+    EXPECT_EQ(stocks_of(sound + "])"), both);
+    EXPECT_EQ(stocks_of(sound + record("2,000002", 23) + "\"])"), both);
     // Lazy groups would not get through this in a lifetime.
-    EXPECT_EQ(read_quote_list(sound + record("2,000002", 500)), both);
+    EXPECT_EQ(stocks_of(sound + record("2,000002", 500)), both);
 }
 
 TEST(Rules, MainBusiness) {

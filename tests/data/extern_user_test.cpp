@@ -44,6 +44,10 @@ TEST_F(ExternUserTest, RemovesALineOnlyByItsThirdField) {
                  {"1|1|\r\n", false},
                  {"億|1|5|its second byte is a bar\r\n", false},
                  {std::string("1|600000|5|\0\x1A\xFF\x81\n", 16), false},
+                 {"1|600000|1|carriage return\r", true},
+                 {"1|600000|9|the user's own\r", false},
+                 {"1|600000|2\r", true},
+                 {"\r\n", false},
                  {"1|600000|2|x\r\n", true},
                  {"1|600000|3|no line end", false}};
     std::string before, after;
@@ -62,7 +66,7 @@ TEST_F(ExternUserTest, AWordThatIsNotDigitsBetweenBarsChangesNothing) {
         EXPECT_FALSE(update({words})) << words;
     }
     EXPECT_EQ(folder.read(extern_file), old_lines);
-    EXPECT_EQ(word_list_of(233, 235), "|233| |234| |235|");
+    EXPECT_EQ(word_list_of({"233", "234", "235"}), "|233| |234| |235|");
 }
 
 TEST_F(ExternUserTest, AppendsOnALineOfItsOwn) {
@@ -80,7 +84,7 @@ TEST_F(ExternUserTest, CreatesAMissingFile) {
 }
 
 TEST_F(ExternUserTest, KeepsTheOldLinesOfStocksThatFailed) {
-    ASSERT_TRUE(update({.word_list = "|1|", .kept_stocks = {"000001"}}));
+    ASSERT_TRUE(update({.word_list = "|1|", .keeps = [](auto code) { return code == "000001"; }}));
     EXPECT_EQ(folder.read(extern_file),
               "1|600000|9|自己的|1\r\n0|000001|1|旧|0\r\n\r\n" + item_lines);
 }

@@ -3,6 +3,7 @@
 #include "end_to_end/small_market.h"
 #include "platform/text.h"
 #include "support/program_user.h"
+#include "support/test_window.h"
 
 namespace corvanta {
 namespace {
@@ -107,18 +108,20 @@ const Lines forecasts = {
 // The lines of the items whose source or settings differ between the two runs.
 struct VaryingLines {
     Lines business, concepts, previews, holder_numbers;
+    int message_boxes = 0;
 };
 
 const VaryingLines first_run = {
     .business = {"0|010001|1|纸鸢的 研发 和销售|0.000", "0|310002|1|沙漏｜億万刻度|0.000",
                  "1|610003|1|风铃|0.000", "0|810004|1|罗盘|0.000"},
     .concepts = {"0|010001|2|虚构能源,纸鸢概念,|0.000", "0|310002|2|样例億,样例誠,|0.000",
-                 "1|610003|2||0.000", "0|810004|2|罗盘概念,|0.000"},
+                 "0|810004|2|罗盘概念,|0.000"},
     .previews = {"0|010001|7|1.23亿～2.5亿,5～20%,-9877万,预增",
                  "0|310002|7|-123万～1万,-20～-10%,1234,略减", "1|610003|7|～10万,40～-%,0,续盈"},
     .holder_numbers =
         {"0|010001|8|12345,12745,-400,-3.14,8.50,20200331,20191231,12.35,1,9876.54,20",
          "1|610003|8|800,-,-,0,,20200331,,0,0.01,0.02,0"},
+    .message_boxes = 1,  // the concept page of 610003 has no text
 };
 
 const VaryingLines second_run = {
@@ -171,7 +174,7 @@ protected:
 
         const RunSeen seen = user.collect();
         ASSERT_TRUE(seen.ended);
-        EXPECT_EQ(seen.message_boxes, 0);
+        EXPECT_EQ(seen.message_boxes, lines.message_boxes);
         EXPECT_GT(seen.notices, 0);
         EXPECT_EQ(market.rejected(), Lines{});
 
@@ -213,6 +216,18 @@ TEST_F(MainJob, CollectsEveryItemTwiceAndKeepsTheUsersOwnLines) {
     expect_a_whole_run(user, second_run);
 
     EXPECT_EQ(user.leave(), 0u);
+}
+
+TEST_F(MainJob, TheProcessEndsCleanlyOverARequestThatIsLeftBehind) {
+    market.tamper(WebService::holder_count,
+                  [](HttpReply& reply) { reply.fault = HttpFault::stalled_body; });
+    ProgramUser user(folder);
+    user.toggle_auto_update();
+    user.toggle_row(8);
+    user.press_start();
+    ASSERT_TRUE(pump_until([&] { return market.request_count() > 0; }));
+    EXPECT_EQ(user.leave(), 0u);
+    EXPECT_EQ(folder.read(extern_file), outdated_lines + users_lines);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -87,11 +88,30 @@ std::string head_of(const HttpReply& reply) {
     head += reply.status == 200 ? " OK\r\n" : " Status\r\n";
     for (const auto& [name, value] : reply.headers)
         head += name + ": " + value + "\r\n";
+    if (reply.chunked) return head + "Transfer-Encoding: chunked\r\n\r\n";
     return head + "Content-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n";
 }
 
-void send_half(SOCKET socket, const HttpReply& reply) {
-    send_all(socket, head_of(reply) + reply.body.substr(0, reply.body.size() / 2));
+std::string chunk_of(std::string_view bytes) {
+    char size[16];
+    return std::string(size, std::to_chars(size, std::end(size), bytes.size(), 16).ptr)
+        .append(crlf)
+        .append(bytes)
+        .append(crlf);
+}
+
+std::string body_of(const HttpReply& reply) {
+    constexpr std::size_t chunk_size = 100;
+    if (!reply.chunked) return reply.body;
+    std::string chunks;
+    for (std::size_t at = 0; at < reply.body.size(); at += chunk_size)
+        chunks += chunk_of(reply.body.substr(at, chunk_size));
+    return chunks + chunk_of("");
+}
+
+void send_most(SOCKET socket, const HttpReply& reply) {
+    const std::string body = body_of(reply);
+    send_all(socket, head_of(reply) + body.substr(0, body.size() * 7 / 8));
 }
 
 // Answers whether the connection can take another request.
@@ -101,15 +121,15 @@ bool send_reply(SOCKET socket, const HttpRequest& request, const HttpReply& repl
     case HttpFault::reset:
         set_option(socket, SOL_SOCKET, SO_LINGER, linger{.l_onoff = 1, .l_linger = 0});
         return false;
-    case HttpFault::stalled_body: send_half(socket, reply); [[fallthrough]];
+    case HttpFault::stalled_body: send_most(socket, reply); [[fallthrough]];
     case HttpFault::hang:
         for (std::string ignored; receive_more(socket, ignored);)
             ignored.clear();
         return false;
-    case HttpFault::cut_body: send_half(socket, reply); return false;
+    case HttpFault::cut_body: send_most(socket, reply); return false;
     }
     return send_all(socket,
-                    request.method == "HEAD" ? head_of(reply) : head_of(reply) + reply.body) &&
+                    request.method == "HEAD" ? head_of(reply) : head_of(reply) + body_of(reply)) &&
            !same_text(request.header("Connection").value_or(""), "close", LetterCase::ignored);
 }
 

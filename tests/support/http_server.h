@@ -37,14 +37,15 @@ enum class HttpFault {
     none,
     reset,         // the connection is reset in place of a reply
     hang,          // nothing comes until the client gives up or the server goes
-    cut_body,      // the whole length is announced, half the body is sent, the connection is closed
-    stalled_body,  // half the body is sent, and then nothing more
+    cut_body,      // the connection is closed with an eighth of the body still to come
+    stalled_body,  // that much is sent, and then nothing more
 };
 
 struct HttpReply {
     int status = 200;
-    HttpHeaders headers;  // Content-Length is added
+    HttpHeaders headers;  // Content-Length or Transfer-Encoding is added
     std::string body;
+    bool chunked = false;
     HttpFault fault = HttpFault::none;
 };
 

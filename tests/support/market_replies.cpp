@@ -98,11 +98,8 @@ std::string concept_page(const MadeUpStock& stock) {
 // Answers one request.
 class Responder {
 public:
-    Responder(const Market& market, std::string_view target, int total_error)
-        : stocks_(market.stocks),
-          options_(market.options),
-          target_(target),
-          total_error_(total_error) {}
+    Responder(const Market& market, std::string_view target, Misbehaviour fault)
+        : stocks_(market.stocks), options_(market.options), target_(target), fault_(fault) {}
 
     Reply quote_list() const {
         const std::string start =
@@ -144,9 +141,7 @@ public:
             paging("/em_mutisvcexpandinterface/api/js/get?type=QGQP_LB&token=" +
                    options_.data_centre_token + "&cmd=&st=Code&sr=1&p=#&ps=#&filter=&rt=52791469");
         if (!asked) return previews();
-        Stocks listed = having(&MadeUpStock::cost);
-        if (total_error_ != 0 && !listed.empty()) listed.pop_back();
-        return to_utf8(page(listed, asked->number, asked->size,
+        return to_utf8(page(having(&MadeUpStock::cost), asked->number, asked->size,
                             json_record("Code", "Name", &MadeUpStock::cost)));
     }
 
@@ -180,7 +175,6 @@ public:
             "&page=#&sortRule=1&sortType=SecurityCode");
         if (!asked) return std::nullopt;
         const int size = asked->front(), number = asked->back();
-        if (number != 1 && size != 50) return std::nullopt;
         const Stocks listed = having(&MadeUpStock::holder_count);
         const auto record = json_record("SecurityCode", "SecurityName", &MadeUpStock::holder_count);
         return "{\"success\":true,\"pages\":" + page_count(listed, size) +
@@ -214,7 +208,7 @@ private:
                            ",data: " + page(listed, 1, 30, record) + ",font:{\"FontMapping\":[]}}");
         }
         const auto asked = paging(start + filter + "&rt=52849549");
-        if (!asked || (asked->number != 1 && asked->size != 30)) return std::nullopt;
+        if (!asked) return std::nullopt;
         return to_utf8(page(listed, asked->number, asked->size, record));
     }
 
@@ -231,33 +225,48 @@ private:
         return found;
     }
 
-    std::string total(const Stocks& listed) const {
-        return std::to_string(std::ssize(listed) + total_error_);
+    // Of records or of pages, as `count` makes it of the number of records.
+    std::string announced(const Stocks& listed, const auto& count) const {
+        const int records = static_cast<int>(listed.size());
+        switch (fault_) {
+        case Misbehaviour::total_too_high: return std::to_string(count(records) + 1);
+        case Misbehaviour::total_too_low: return std::to_string(count(records) - 1);
+        case Misbehaviour::total_of_whole_pages: return std::to_string(count(records / 100 * 100));
+        case Misbehaviour::no_records: return "0";
+        default: return std::to_string(count(records));
+        }
     }
 
+    std::string total(const Stocks& listed) const { return announced(listed, std::identity()); }
+
     std::string page_count(const Stocks& listed, int size) const {
-        const bool none = listed.empty() || size == 0;
-        return std::to_string(
-            (none ? options_.pages_when_empty : (std::ssize(listed) - 1) / size + 1) +
-            total_error_);
+        return announced(listed, [&](int records) {
+            return records == 0 || size == 0 ? options_.pages_when_empty : (records - 1) / size + 1;
+        });
     }
 
     std::string page(const Stocks& listed, std::size_t number, std::size_t size,
                      const RecordWriter& record) const {
+        using enum Misbehaviour;
         if (listed.empty() || size == 0 || number == 0) return "[]";
         if (options_.repeat_last_page) number = std::min(number, (listed.size() - 1) / size + 1);
-        std::string text;
-        for (std::size_t at = (number - 1) * size; at < std::min(number * size, listed.size());
-             ++at) {
-            text.append(text.empty() ? "" : ",").append(record(*listed[at]));
-        }
-        return "[" + text + "]";
+        const std::size_t start = (number - 1) * size - (fault_ == overlapping_page && number > 1);
+        const std::size_t end = std::min(start + size, listed.size());
+        if (start >= end || fault_ == empty_page || fault_ == no_records) return "[]";
+
+        std::vector<std::string> records;
+        for (std::size_t at = start; at + 1 < end; ++at)
+            records.push_back(record(*listed[at]));
+        MadeUpStock last = *listed[end - 1 - (fault_ == doubled_record && end > 1)];
+        if (fault_ == lost_code) last.code.clear();
+        if (fault_ != short_page) records.push_back(record(last));
+        return "[" + join_text(records, ",") + "]";
     }
 
     const std::vector<MadeUpStock>& stocks_;
     const MarketOptions& options_;
     std::string_view target_;
-    int total_error_;
+    Misbehaviour fault_;
 };
 
 struct ServiceEntry {
@@ -299,8 +308,8 @@ std::string plain_target(std::string_view target) {
 }
 
 std::optional<std::string> market_reply(const Market& market, WebService service,
-                                        std::string_view plain_target, int total_error) {
-    const Responder responder(market, plain_target, total_error);
+                                        std::string_view plain_target, Misbehaviour fault) {
+    const Responder responder(market, plain_target, fault);
     return (responder.*services[static_cast<int>(service)].reply)();
 }
 

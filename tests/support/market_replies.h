@@ -48,9 +48,36 @@ struct Market {
 // A request's target with its percent escapes undone, in code page 936.
 std::string plain_target(std::string_view target);
 
-// The body, in the service's own encoding. `total_error` is added to the total or the page count;
-// the list of costs, which has neither, then loses its last record.
+enum class Misbehaviour {
+    none,
+    refuse,  // always the whole service, and at once
+    reset,
+    hang,
+    server_error,  // status 500, with the sound body
+    html_page,     // status 200, with a page that says the visitor is blocked
+    error_object,  // status 200, with JSON that says so
+    empty_body,
+    cut_body,    // the connection ends before the announced length
+    cut_chunks,  // the same for a chunked body, which announces none
+    cut_text,    // a sound reply that holds half of the text
+
+    // These are faults of a list, in a reply that is otherwise sound.
+    total_too_high,  // by one record, or by one page where it counts pages
+    total_too_low,
+    total_of_whole_pages,  // rounded down to a hundred
+    no_records,            // a total of 0 and an empty page
+    empty_page,
+    short_page,        // without its last record
+    doubled_record,    // the last but one stands in the last one's place too
+    overlapping_page,  // begins a record too early, as when the list has grown at its start
+    lost_code,         // of its last record
+};
+
+inline constexpr Misbehaviour last_misbehaviour = Misbehaviour::lost_code;
+
+// The body, in the service's own encoding. Only the faults of a list have an effect here.
 std::optional<std::string> market_reply(const Market& market, WebService service,
-                                        std::string_view plain_target, int total_error = 0);
+                                        std::string_view plain_target,
+                                        Misbehaviour fault = Misbehaviour::none);
 
 }  // namespace corvanta

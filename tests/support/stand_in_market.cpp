@@ -12,12 +12,17 @@ constexpr const char* block_page =
     "<body><h1>Too many requests</h1><p class=\"hint\">Please wait, then try again.</p>"
     "<span>Reference 42</span></body></html>\r\n";
 
+constexpr const char* error_text = R"({"success":false,"pages":0,"message":"Too many requests"})";
+
 void spoil(HttpReply& reply, Misbehaviour how) {
     switch (how) {
     case Misbehaviour::reset: reply.fault = HttpFault::reset; break;
     case Misbehaviour::hang: reply.fault = HttpFault::hang; break;
     case Misbehaviour::server_error: reply.status = 500; break;
     case Misbehaviour::html_page: reply.body = block_page; break;
+    case Misbehaviour::error_object: reply.body = error_text; break;
+    case Misbehaviour::empty_body: reply.body.clear(); break;
+    case Misbehaviour::cut_chunks: reply.chunked = true; [[fallthrough]];
     case Misbehaviour::cut_body: reply.fault = HttpFault::cut_body; break;
     case Misbehaviour::cut_text: reply.body.resize(reply.body.size() / 2); break;
     default: break;
@@ -48,8 +53,7 @@ void StandInMarket::misbehave(WebService service, Misbehaviour how, FaultScope s
     add({.service = service,
          .scope = std::move(scope),
          .tamperer = [how](HttpReply& reply) { spoil(reply, how); },
-         .total_error =
-             (how == Misbehaviour::total_too_high) - (how == Misbehaviour::total_too_low)});
+         .how = how});
 }
 
 void StandInMarket::tamper(WebService service, Tamperer tamperer, FaultScope scope) {
@@ -108,14 +112,14 @@ HttpReply StandInMarket::answer(WebService service, const HttpRequest& request) 
     const std::string target = plain_target(request.target);
     const std::lock_guard lock(mutex_);
     std::vector<const Fault*> striking;
-    int total_error = 0;
+    Misbehaviour how = Misbehaviour::none;
     for (Fault& fault : faults_) {
         if (!fault.strikes(service, target)) continue;
         striking.push_back(&fault);
-        total_error += fault.total_error;
+        how = std::max(how, fault.how);
     }
 
-    auto body = market_reply(market_, service, target, total_error);
+    auto body = market_reply(market_, service, target, how);
     if (!body || request.method != "GET") {
         rejected_.push_back(settings_key(service) + ": " + request.method + " " + target);
         return {.status = 404};

@@ -16,18 +16,6 @@
 
 namespace corvanta {
 
-enum class Misbehaviour {
-    refuse,  // always the whole service, and at once
-    reset,
-    hang,
-    server_error,  // status 500, with the sound body
-    html_page,     // status 200, with a page that says the visitor is blocked
-    cut_body,      // the connection ends before the announced length
-    cut_text,      // a sound reply that holds half of the text
-    total_too_high,
-    total_too_low,
-};
-
 // Which requests of a service a fault strikes.
 struct FaultScope {
     std::string only;  // those whose target holds this, such as a code or "pageNo=2"
@@ -67,7 +55,7 @@ private:
         WebService service;
         FaultScope scope;
         Tamperer tamperer;
-        int total_error = 0;
+        Misbehaviour how = Misbehaviour::none;
 
         bool strikes(WebService asked, std::string_view target);
     };

@@ -21,11 +21,11 @@ DataRecord concepts_record(const JsonDocument& stock, std::string_view data_numb
             replace_multi(stock.json_get_text("BK"), {{" ", ","}})};
 }
 
-Result<> collect_concepts_profile(RecordFeed& feed) {
+Result<Listing> collect_concepts_profile(RecordFeed& feed) {
     return collect_from_company_pages(feed, "concept.html", concepts_page_text);
 }
 
-Result<> collect_concepts_search(RecordFeed& feed) {
+Result<Listing> collect_concepts_search(RecordFeed& feed) {
     return collect_from_stock_search(
         feed, [&](const JsonDocument& stock) { return concepts_record(stock, feed.data_number); });
 }

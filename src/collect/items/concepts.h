@@ -12,7 +12,7 @@ namespace corvanta {
 std::string concepts_page_text(std::string_view page);
 DataRecord concepts_record(const JsonDocument& stock, std::string_view data_number);
 
-Result<> collect_concepts_profile(RecordFeed& feed);
-Result<> collect_concepts_search(RecordFeed& feed);
+Result<Listing> collect_concepts_profile(RecordFeed& feed);
+Result<Listing> collect_concepts_search(RecordFeed& feed);
 
 }  // namespace corvanta

@@ -35,9 +35,9 @@ DataRecord earnings_preview_record(const JsonDocument& preview, const FieldChoic
             join_chosen(fields, parts)};
 }
 
-Result<> collect_earnings_preview(RecordFeed& feed) {
+Result<Listing> collect_earnings_preview(RecordFeed& feed) {
     return collect_list(feed, fetch_earnings_previews(feed), [&](const JsonDocument& preview) {
-        return earnings_preview_record(preview, feed.fields(), feed.data_number);
+        return earnings_preview_record(preview, feed.fields, feed.data_number);
     });
 }
 

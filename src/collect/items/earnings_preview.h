@@ -13,6 +13,6 @@ std::string amount_text(std::string_view amount);
 DataRecord earnings_preview_record(const JsonDocument& preview, const FieldChoice& fields,
                                    std::string_view data_number);
 
-Result<> collect_earnings_preview(RecordFeed& feed);
+Result<Listing> collect_earnings_preview(RecordFeed& feed);
 
 }  // namespace corvanta

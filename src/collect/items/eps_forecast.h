@@ -11,9 +11,12 @@ namespace corvanta {
 // The number is the data number.
 enum class ForecastYear { this_year = 233, next_year = 234, after_next = 235 };
 
+inline constexpr NumberRange forecast_numbers{static_cast<int>(ForecastYear::this_year),
+                                              static_cast<int>(ForecastYear::after_next)};
+
 DataRecord eps_forecast_record(const JsonDocument& stock, ForecastYear year);
 
 // Goes on to the other two years.
-Result<> collect_eps_this_year(RecordFeed& feed);
+Result<Listing> collect_eps_this_year(RecordFeed& feed);
 
 }  // namespace corvanta

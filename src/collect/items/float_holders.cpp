@@ -11,6 +11,7 @@ namespace {
 constexpr int most_holders = 10;
 constexpr int passes = 2;
 constexpr std::size_t sign_bytes = 3;
+constexpr std::array research_members = {"sdltgd", "xsjj", "zlcc", "gdrs"};
 
 using PassRule = StockRecords (*)(const JsonDocument& research, const std::string& code);
 
@@ -18,6 +19,10 @@ struct Cells {
     std::string text;
     std::string value;
 };
+
+int second_pass_number(NumberRange numbers) {
+    return (numbers.first + numbers.last + 1) / passes;
+}
 
 // `cells` is given a routine that reads a member of one holder.
 StockRecords each_holder(const JsonDocument& research, const std::string& code, int first_number,
@@ -55,102 +60,109 @@ std::string change_text(const std::string& change, const std::string& ratio) {
     return (direction > 0 ? "增加 " : "减少 ") + shares_in_wan(change) + "万股 " + ratio;
 }
 
-Result<std::vector<std::string>> fetch_codes(RecordFeed& feed) {
-    const Result<RecordPage> list = fetch_cost_list(feed);
-    if (!list) return list.failure();
-    if (list->size() != list->total) return count_mismatch(list->size(), list->total);
-    return list->codes("Code");
-}
-
 Result<JsonDocument> fetch_research(RecordFeed& feed, const std::string& code) {
     if (const Result<> sound = check_stock_code(code); !sound) return sound.failure();
     std::string& prefix = feed.collection.market_prefix;
     const std::string market = market_digit(code);
     if (!market.empty()) prefix = market == "1" ? "sh" : "sz";
-    return feed.fetch_json(Service::shareholder_research,
-                           "/ShareholderResearch/ShareholderResearchAjax?code=" + prefix + code,
-                           JsonType::object);
+    const Result<JsonDocument> research = feed.fetch_json(
+        Service::shareholder_research,
+        "/ShareholderResearch/ShareholderResearchAjax?code=" + prefix + code, JsonType::object);
+    const auto present = [&](const char* member) { return research->json_has(member); };
+    // A service that throttles says so in an object of another kind.
+    if (research && std::ranges::none_of(research_members, present))
+        return foreign_reply(Service::shareholder_research);
+    return research;
 }
 
-void run_pass(RecordFeed& feed, const std::vector<std::string>& codes, PassRule rule) {
-    for (const std::string& code : codes) {
-        const Result<JsonDocument> research = fetch_research(feed, code);
-        const bool going = research ? feed.add_stock(rule(*research, code))
-                                    : feed.fail_stock(code, research.failure());
-        if (!going) return;
+Result<Listing> run_pass(RecordFeed& feed, PassRule rule) {
+    const Result<StockList> list = fetch_cost_list(feed);
+    if (!list) return list.failure();
+    feed.expect(passes * static_cast<int>(list->stocks.size()));
+    for (const ListedStock& stock : list->stocks) {
+        const Result<JsonDocument> research = fetch_research(feed, stock.code);
+        const bool going = research ? feed.add_stock(rule(*research, stock.code))
+                                    : feed.fail_stock(stock.code, research.failure());
+        if (!going) break;
     }
+    return list->listing;
 }
 
-Result<> run_stage(RecordFeed& feed, PassRule first_rule, PassRule second_rule) {
-    const Result<std::vector<std::string>> codes = fetch_codes(feed);
-    if (!codes) return codes.failure();
-    const int total = passes * static_cast<int>(codes->size());
-    feed.expect(total);
-    run_pass(feed, *codes, first_rule);
+Result<Listing> collect_float_holder_changes(RecordFeed& feed) {
+    return run_pass(feed, holder_change_records);
+}
 
-    const Result<std::vector<std::string>> again = fetch_codes(feed);
-    if (!again) return again.failure();
-    // A stock that only one pass met would lose the other pass's lines.
-    if (!std::ranges::is_permutation(*codes, *again))
-        return Failure{"股票列表在采集中发生了变化。"};
-    run_pass(feed, *again, second_rule);
-    return feed.check_count(total);
+Result<Listing> collect_unlock_ratios(RecordFeed& feed) {
+    return run_pass(feed, unlock_ratio_records);
+}
+
+Result<Listing> collect_institution_ratios(RecordFeed& feed) {
+    return run_pass(feed, institution_ratio_records);
+}
+
+Result<Listing> collect_holder_concentration(RecordFeed& feed) {
+    return run_pass(feed, holder_concentration_records);
 }
 
 }  // namespace
 
 StockRecords float_holder_records(const JsonDocument& research, const std::string& code) {
-    return each_holder(research, code, 201, [](const auto& text) {
+    return each_holder(research, code, top_holder_numbers.first, [](const auto& text) {
         return Cells{text("gdmc"), shares_in_wan(text("cgs"))};
     });
 }
 
 StockRecords holder_change_records(const JsonDocument& research, const std::string& code) {
-    return each_holder(research, code, 211, [](const auto& text) {
-        return Cells{change_text(text("zj"), text("bdbl")), text("zltgbcgbl")};
-    });
+    return each_holder(research, code, second_pass_number(top_holder_numbers),
+                       [](const auto& text) {
+                           return Cells{change_text(text("zj"), text("bdbl")), text("zltgbcgbl")};
+                       });
 }
 
 StockRecords unlock_date_records(const JsonDocument& research, const std::string& code) {
-    StockRecords records = two_texts(research, code, 221, "xsjj[0].jjsj", "xsjj[0].jjsl");
+    StockRecords records =
+        two_texts(research, code, unlock_numbers.first, "xsjj[0].jjsj", "xsjj[0].jjsl");
     if (records.back().date.empty()) records.front().date = "该公司暂无限售解禁";
     return records;
 }
 
 StockRecords unlock_ratio_records(const JsonDocument& research, const std::string& code) {
-    return two_texts(research, code, 223, "xsjj[0].jjgzltgbbl", "xsjj[0].gplx");
+    return two_texts(research, code, second_pass_number(unlock_numbers), "xsjj[0].jjgzltgbbl",
+                     "xsjj[0].gplx");
 }
 
 StockRecords institution_holding_records(const JsonDocument& research, const std::string& code) {
-    return two_texts(research, code, 225, "zlcc[7].ccgs", "zlcc[7].ccjs");
+    return two_texts(research, code, institution_numbers.first, "zlcc[7].ccgs", "zlcc[7].ccjs");
 }
 
 StockRecords institution_ratio_records(const JsonDocument& research, const std::string& code) {
-    return two_texts(research, code, 227, "zlcc[7].zltgbbl", "zlcc[7].zltgbl");
+    return two_texts(research, code, second_pass_number(institution_numbers), "zlcc[7].zltgbbl",
+                     "zlcc[7].zltgbl");
 }
 
 StockRecords holder_count_records(const JsonDocument& research, const std::string& code) {
-    return two_texts(research, code, 229, "gdrs[0].gdrs", "gdrs[0].rjltg");
+    return two_texts(research, code, holder_figure_numbers.first, "gdrs[0].gdrs", "gdrs[0].rjltg");
 }
 
 StockRecords holder_concentration_records(const JsonDocument& research, const std::string& code) {
-    return two_texts(research, code, 231, "gdrs[0].gj", "gdrs[0].cmjzd");
+    return two_texts(research, code, second_pass_number(holder_figure_numbers), "gdrs[0].gj",
+                     "gdrs[0].cmjzd");
 }
 
-Result<> collect_float_holders(RecordFeed& feed) {
-    return run_stage(feed, float_holder_records, holder_change_records);
+Result<Listing> collect_float_holders(RecordFeed& feed) {
+    return then_pass(feed, run_pass(feed, float_holder_records), collect_float_holder_changes);
 }
 
-Result<> collect_unlock_dates(RecordFeed& feed) {
-    return run_stage(feed, unlock_date_records, unlock_ratio_records);
+Result<Listing> collect_unlock_dates(RecordFeed& feed) {
+    return then_pass(feed, run_pass(feed, unlock_date_records), collect_unlock_ratios);
 }
 
-Result<> collect_institution_holdings(RecordFeed& feed) {
-    return run_stage(feed, institution_holding_records, institution_ratio_records);
+Result<Listing> collect_institution_holdings(RecordFeed& feed) {
+    return then_pass(feed, run_pass(feed, institution_holding_records), collect_institution_ratios);
 }
 
-Result<> collect_holder_counts(RecordFeed& feed) {
-    return run_stage(feed, holder_count_records, holder_concentration_records);
+Result<Listing> collect_holder_counts(RecordFeed& feed) {
+    return then_pass(feed, run_pass(feed, holder_count_records), collect_holder_concentration);
 }
 
 }  // namespace corvanta

@@ -10,6 +10,12 @@
 
 namespace corvanta {
 
+// Of each stage. Its first pass writes the first half of them.
+inline constexpr NumberRange top_holder_numbers{201, 220};
+inline constexpr NumberRange unlock_numbers{221, 224};
+inline constexpr NumberRange institution_numbers{225, 228};
+inline constexpr NumberRange holder_figure_numbers{229, 232};
+
 using StockRecords = std::vector<DataRecord>;
 
 // What each pass takes from the research on one stock, in the order of their data numbers.
@@ -23,9 +29,9 @@ StockRecords holder_count_records(const JsonDocument& research, const std::strin
 StockRecords holder_concentration_records(const JsonDocument& research, const std::string& code);
 
 // Each runs both passes of its stage.
-Result<> collect_float_holders(RecordFeed& feed);
-Result<> collect_unlock_dates(RecordFeed& feed);
-Result<> collect_institution_holdings(RecordFeed& feed);
-Result<> collect_holder_counts(RecordFeed& feed);
+Result<Listing> collect_float_holders(RecordFeed& feed);
+Result<Listing> collect_unlock_dates(RecordFeed& feed);
+Result<Listing> collect_institution_holdings(RecordFeed& feed);
+Result<Listing> collect_holder_counts(RecordFeed& feed);
 
 }  // namespace corvanta

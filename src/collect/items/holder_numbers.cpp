@@ -11,24 +11,25 @@ constexpr int list_page_size = 50;
 constexpr double wan = 1e4;
 constexpr double yi = 1e8;
 
-Result<RecordPage> fetch_page(RecordFeed& feed, int page_number, int page_size) {
+Result<JsonDocument> fetch_reply(RecordFeed& feed, int page_number, int page_size) {
     const std::string target =
         "/DataCenter_V3/gdhs/GetList.ashx?reportdate=&market=&changerate==&range==&pagesize=" +
         std::to_string(page_size) + "&page=" + std::to_string(page_number) +
         "&sortRule=1&sortType=SecurityCode";
-    const Result<JsonDocument> reply =
-        feed.fetch_json(Service::holder_count, target, JsonType::object);
+    return feed.fetch_json(Service::holder_count, target, JsonType::object);
+}
+
+Result<ListedStocks> fetch_page(RecordFeed& feed, int page_number, int page_size) {
+    const Result<JsonDocument> reply = fetch_reply(feed, page_number, page_size);
     if (!reply) return reply.failure();
-    // A last page that passed for an empty one would cost its stocks their lines.
-    if (reply->json_type("data") != JsonType::array && reply->json_get_text("pages") != "0")
-        return foreign_reply(Service::holder_count);
-    return RecordPage{.reply = *reply, .array_path = "data"};
+    if (reply->json_type("data") != JsonType::array) return foreign_reply(Service::holder_count);
+    return read_records(*reply, "data", "SecurityCode");
 }
 
 Result<int> fetch_page_count(RecordFeed& feed) {
-    const Result<RecordPage> page = fetch_page(feed, 1, list_page_size);
-    if (!page) return page.failure();
-    return read_count(page->reply.json_get_text("pages"), Service::holder_count);
+    const Result<JsonDocument> reply = fetch_reply(feed, 1, list_page_size);
+    if (!reply) return reply.failure();
+    return read_count(reply->json_get_text("pages"), Service::holder_count);
 }
 
 }  // namespace
@@ -57,12 +58,11 @@ DataRecord holder_numbers_record(const JsonDocument& stock, const FieldChoice& f
             compact_date(text("NoticeDate")), join_chosen(fields, parts)};
 }
 
-Result<> collect_holder_numbers(RecordFeed& feed) {
-    const Result<RecordPage> list =
-        fetch_whole_list(fetch_page_count(feed), list_page_size, "SecurityCode",
-                         std::bind_front(fetch_page, std::ref(feed)));
+Result<Listing> collect_holder_numbers(RecordFeed& feed) {
+    const Result<StockList> list = fetch_list_by_pages(fetch_page_count(feed), list_page_size,
+                                                       std::bind_front(fetch_page, std::ref(feed)));
     return collect_list(feed, list, [&](const JsonDocument& stock) {
-        return holder_numbers_record(stock, feed.fields(), feed.data_number);
+        return holder_numbers_record(stock, feed.fields, feed.data_number);
     });
 }
 

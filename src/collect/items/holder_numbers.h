@@ -11,6 +11,6 @@ namespace corvanta {
 DataRecord holder_numbers_record(const JsonDocument& stock, const FieldChoice& fields,
                                  std::string_view data_number);
 
-Result<> collect_holder_numbers(RecordFeed& feed);
+Result<Listing> collect_holder_numbers(RecordFeed& feed);
 
 }  // namespace corvanta

@@ -54,11 +54,11 @@ DataRecord main_business_record(const JsonDocument& stock, std::string_view data
             business_text(stock, code)};
 }
 
-Result<> collect_main_business_pages(RecordFeed& feed) {
+Result<Listing> collect_main_business_pages(RecordFeed& feed) {
     return collect_from_company_pages(feed, "company.html", main_business_page_text);
 }
 
-Result<> collect_main_business(RecordFeed& feed) {
+Result<Listing> collect_main_business(RecordFeed& feed) {
     return collect_from_stock_search(feed, [&](const JsonDocument& stock) {
         return main_business_record(stock, feed.data_number);
     });

@@ -11,7 +11,7 @@ namespace corvanta {
 std::string main_business_page_text(std::string_view page);
 DataRecord main_business_record(const JsonDocument& stock, std::string_view data_number);
 
-Result<> collect_main_business_pages(RecordFeed& feed);
-Result<> collect_main_business(RecordFeed& feed);
+Result<Listing> collect_main_business_pages(RecordFeed& feed);
+Result<Listing> collect_main_business(RecordFeed& feed);
 
 }  // namespace corvanta

@@ -23,9 +23,9 @@ DataRecord main_cost_record(const JsonDocument& stock, const FieldChoice& fields
     return {market_digit(code), code, std::string(data_number), "", join_chosen(fields, parts)};
 }
 
-Result<> collect_main_cost(RecordFeed& feed) {
+Result<Listing> collect_main_cost(RecordFeed& feed) {
     return collect_list(feed, fetch_cost_list(feed), [&](const JsonDocument& stock) {
-        return main_cost_record(stock, feed.fields(), feed.data_number);
+        return main_cost_record(stock, feed.fields, feed.data_number);
     });
 }
 

@@ -11,6 +11,6 @@ namespace corvanta {
 DataRecord main_cost_record(const JsonDocument& stock, const FieldChoice& fields,
                             std::string_view data_number);
 
-Result<> collect_main_cost(RecordFeed& feed);
+Result<Listing> collect_main_cost(RecordFeed& feed);
 
 }  // namespace corvanta

@@ -2,6 +2,7 @@
 
 #include "collect/record_text.h"
 #include "collect/sources.h"
+#include "data/record_lists.h"
 #include "net/text_helpers.h"
 #include "platform/date.h"
 #include "platform/number.h"
@@ -31,7 +32,8 @@ DataRecord profit_gap_record(const JsonDocument& preview) {
             greater_bound(preview.json_get_text("increasel"), preview.json_get_text("increaset"))};
 }
 
-Result<> collect_profit_gap(RecordFeed& feed) {
+Result<Listing> collect_profit_gap(RecordFeed& feed) {
+    clear_record_lists(feed.collection.data);
     return collect_list(feed, fetch_earnings_previews(feed), profit_gap_record);
 }
 

@@ -11,6 +11,6 @@ namespace corvanta {
 
 DataRecord profit_gap_record(const JsonDocument& preview);
 
-Result<> collect_profit_gap(RecordFeed& feed);
+Result<Listing> collect_profit_gap(RecordFeed& feed);
 
 }  // namespace corvanta

@@ -1,5 +1,7 @@
 #include "data/windows/content_settings_window.h"
 
+#include <tuple>
+
 #include "data/export_columns.h"
 #include "platform/resource.h"
 
@@ -50,8 +52,13 @@ Result<> ContentSettingsWindow::open_and_confirm(Item item) {
     if (!settings) return settings.failure();
     open_with(item, *settings, false);
     close_content_settings();
-    // Not what the boxes show: the window may have been closed while it was fading in.
-    return apply_save_content_settings(item, *settings);
+    // Not what the boxes show: while it was fading in, the window may have been closed, or opened
+    // for another item.
+    for (const RecordColumn column : record_columns)
+        toggle_export_column(data_, column, settings->columns.contains(column));
+    // It only writes back what has just been read, so a file that refuses that loses nothing.
+    std::ignore = apply_save_content_settings(item, *settings);
+    return {};
 }
 
 void ContentSettingsWindow::open_with(Item item, const ItemSettings& settings, bool offers_date) {

@@ -1,4 +1,4 @@
-#include "collect/collection_fixture.h"
+#include "support/collection_fixture.h"
 
 #include <commctrl.h>
 
