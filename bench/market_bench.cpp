@@ -22,7 +22,8 @@ constexpr int holder_rows_of_a_stock = 20;
 
 class MarketRun {
 public:
-    MarketRun(Report& report, int stocks) : market(made_up_market(stocks)), report_(report) {
+    MarketRun(Report& report, std::vector<MadeUpStock> stocks)
+        : market(std::move(stocks)), report_(report) {
         copy_examples(folder);
         folder.write(L"sc.ini",
                      replace_text(folder.read(L"sc.ini"), "[services]", market.services_section()));
@@ -78,16 +79,17 @@ double bare_request_seconds(const StandInMarket& market, Report& report) {
         for (const std::string& url : urls)
             answered = web_request(url).succeeded() && answered;
     });
-    report.require("every bare request was answered", answered && urls.size() > 2 * whole_market);
+    report.require("every bare request was answered",
+                   answered && urls.size() > 2 * market.stocks().size());
     return seconds;
 }
 
 const Measurement holders("top-ten holders", [](Report& report) {
     const double few = [&] {
-        MarketRun run(report, whole_market / 10);
+        MarketRun run(report, made_up_market(whole_market / 10));
         return holder_seconds(run, report);
     }();
-    MarketRun run(report, whole_market);
+    MarketRun run(report, made_up_market(whole_market));
     const double many = holder_seconds(run, report);
     report.at_most("5,000 stocks against their requests alone",
                    many / bare_request_seconds(run.market, report), 2);
@@ -95,8 +97,29 @@ const Measurement holders("top-ten holders", [](Report& report) {
     report.note("5,000 stocks", many, "s");
 });
 
+// As users meet it: the service is some way off, and its replies hold many more report dates.
+const Measurement distant_holders("distant holders", [](Report& report) {
+    constexpr DWORD delay_ms = 20;
+    constexpr std::size_t reply_size = 56'000;
+    std::vector<MadeUpStock> stocks = made_up_market(whole_market / 10);
+    for (MadeUpStock& stock : stocks) {
+        const std::string earlier = "{" + stock.research + "}";
+        stock.research += R"(,"earlier":[)" + earlier;
+        while (utf16_to_text(text_to_utf16(stock.research), CP_UTF8).size() < reply_size)
+            stock.research += "," + earlier;
+        stock.research += "]";
+    }
+    MarketRun run(report, std::move(stocks));
+    for (const WebService service : all_web_services)
+        run.market.tamper(service, [](HttpReply&) { Sleep(delay_ms); });
+    const double seconds = holder_seconds(run, report);
+    report.at_most("20 ms away, 56 KB a reply, against the requests alone",
+                   seconds / bare_request_seconds(run.market, report), 1.2);
+    report.note("500 stocks", seconds, "s");
+});
+
 const Measurement main_cost("main-force cost", [](Report& report) {
-    MarketRun run(report, whole_market);
+    MarketRun run(report, made_up_market(whole_market));
     std::atomic<double> reply_at = 0;
     run.market.tamper(WebService::data_centre, [&](HttpReply&) { reply_at = seconds_now(); },
                       {.only = "&p=1&"});
@@ -136,7 +159,7 @@ double peak_megabytes_of(const std::function<void()>& work) {
 
 // The figures include the stand-in, which lives in the same process.
 const Measurement memory("memory of all items", [](Report& report) {
-    MarketRun run(report, whole_market);
+    MarketRun run(report, made_up_market(whole_market));
     run.market.keep_log(false);
     Collection& collection = run.program.collection;
     const auto collect_all = [&] {
