@@ -1,6 +1,7 @@
 #include "collect/record_feed.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/record_lists.h"
 #include "platform/message_pump.h"
@@ -9,7 +10,7 @@
 namespace corvanta {
 namespace {
 
-constexpr ULONGLONG paint_interval_ms = 200;
+constexpr ULONGLONG paint_interval_ms = 100;
 // Where painting is slow it happens less often, so that the work keeps most of the time.
 constexpr ULONGLONG work_per_paint = 5;
 constexpr int first_exact_percent = 10;
@@ -30,7 +31,11 @@ bool RecordFeed::wait(DWORD milliseconds) {
 
 Result<std::string> RecordFeed::fetch(Service service, std::string_view target) {
     if (!keep_going()) return Failure{"已停止。"};
-    return services.get(service, target, [this] { return !interrupted(); });
+    fetched_for_record_ = true;
+    return services.get(service, target, [this, just_sent = true]() mutable {
+        if (std::exchange(just_sent, false)) paint_when_due();
+        return !interrupted();
+    });
 }
 
 Result<JsonDocument> RecordFeed::fetch_json(Service service, std::string_view target,
@@ -55,11 +60,10 @@ bool RecordFeed::add_record(const DataRecord& record) {
 }
 
 bool RecordFeed::add_stock(std::span<const DataRecord> records) {
-    for (const DataRecord& record : records) {
-        if (!keep_going()) return false;
+    if (!keep_going()) return false;
+    for (const DataRecord& record : records)
         add_data_record(collection.data, record);
-        ++rows_added_;
-    }
+    rows_added_ += static_cast<int>(records.size());
     count_one();
     return !interrupted();
 }
@@ -72,21 +76,37 @@ bool RecordFeed::fail_stock(std::string_view code, const Failure& why) {
     return true;
 }
 
+// A record that needed a request is likely to be followed by one, whose wait is the time to paint.
 void RecordFeed::count_one() {
     ++records_done_;
-    if (GetTickCount64() >= next_paint_) show_progress();
+    if (!std::exchange(fetched_for_record_, false)) paint_when_due();
+}
+
+// Rows and counts take turns, because both together would far outlast the wait for a reply.
+void RecordFeed::paint_when_due() {
+    const ULONGLONG start = GetTickCount64();
+    if (!total_ || start < next_paint_) return;
+    rows_painted_last_ ? paint_counts() : paint_rows();
+    rows_painted_last_ = !rows_painted_last_;
+    const ULONGLONG end = GetTickCount64();
+    next_paint_ = end + std::max(paint_interval_ms, (end - start) * work_per_paint);
 }
 
 void RecordFeed::show_progress() {
     if (!total_) return;
-    const ULONGLONG start = GetTickCount64();
+    paint_rows();
+    paint_counts();
+}
+
+void RecordFeed::paint_rows() {
     ListView& list = collection.data.DataList;
     list.listview_ensure_visible(list.listview_row_count() - 1);
     list.element_redraw();
+}
+
+void RecordFeed::paint_counts() {
     const int total = std::max(*total_, records_done_);
     show_counts(collection, records_done_, total, progress_percent(records_done_, total));
-    const ULONGLONG end = GetTickCount64();
-    next_paint_ = end + std::max(paint_interval_ms, (end - start) * work_per_paint);
 }
 
 int progress_percent(int done, int total) {

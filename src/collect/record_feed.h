@@ -55,11 +55,15 @@ public:
     const StockCodes& failed_stocks() const { return failed_stocks_; }
     const std::string& first_stock_failure() const { return first_stock_failure_; }
 
-    // Paints the list, the bar and the labels now; else that happens a few times a second.
+    // Paints the list, the bar and the labels now; else that happens a few times a second, and
+    // where it can while a request is under way.
     void show_progress();
 
 private:
     void count_one();
+    void paint_when_due();
+    void paint_rows();
+    void paint_counts();
 
     bool program_ending_ = false;
     std::optional<int> total_;
@@ -67,6 +71,8 @@ private:
     int rows_added_ = 0;
     StockCodes failed_stocks_;
     std::string first_stock_failure_;
+    bool fetched_for_record_ = false;
+    bool rows_painted_last_ = true;
     ULONGLONG next_paint_ = 0;
 };
 
