@@ -70,6 +70,28 @@ TEST_F(RunningCollectionTest, OnlyTheStopEntryDisturbsARun) {
     EXPECT_EQ(folder.read(L"extern_user.txt"), old_lines);
 }
 
+TEST_F(RunningCollectionTest, ARunGoesOnAfterAKeyThatCallsForAMenuBar) {
+    const HWND window = program->main_hwnd();
+    bool stood_still = false;
+    program->MainHost.host_on_message([&](HWND, const Message& message) {
+        if (message.id == WM_ENTERMENULOOP) {
+            stood_still = true;
+            PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 1);
+        }
+        return not_handled;
+    });
+    interrupt_before_the_update([&] {
+        SetForegroundWindow(window);
+        for (const int key : {VK_MENU, VK_F10}) {
+            SendMessageW(window, WM_SYSKEYDOWN, key, key == VK_MENU ? 0x20000001 : 1);
+            SendMessageW(window, WM_SYSKEYUP, key, 0xC0000001);
+        }
+    });
+    program->MainHost.host_on_message({});
+    EXPECT_FALSE(stood_still);
+    EXPECT_NE(folder.read(L"extern_user.txt"), old_lines);
+}
+
 TEST_F(RunningCollectionTest, TheTrayMenuEndsTheProgramDuringARun) {
     click_item_check_box(8);
     interrupt_before_the_update(

@@ -292,6 +292,11 @@ std::optional<LRESULT> HostWindowRecord::on_input_message(const Message& message
     case WM_SYSCHAR:
         if (Routing(*this, message).host_on_mnemonic()) return 0;
         break;
+    case WM_SYSCOMMAND:
+        // There is no menu bar to go to, and work that pumps messages would stand still in the
+        // system's loop for it with nothing to show why. Alt+Space opens a menu that can be seen.
+        if ((message.wparam & 0xFFF0) == SC_KEYMENU && message.lparam != ' ') return 0;
+        break;
     case WM_KEYUP:
     case WM_CHAR:
     case WM_SYSKEYDOWN:
