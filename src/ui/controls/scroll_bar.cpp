@@ -137,6 +137,7 @@ LRESULT ScrollBar::scroll_bar_proc(const Message& message) {
     case WM_DESTROY: on_destroy(); break;
     case EVENT_MOUSE_ENTER: on_hover(true); break;
     case EVENT_MOUSE_LEAVE: on_hover(false); break;
+    case EVENT_SHOWN: on_shown(); break;
     // A window that is deactivated during a press never sees the release.
     case EVENT_FOCUS_LOST: on_release(); break;
     case EVENT_TRANSITION_FINISHED: element_set_transition(0); break;
@@ -149,6 +150,13 @@ void ScrollBar::on_hover(bool inside) {
     mouse_inside_ = inside;
     shown_part_ = pressed_part_;
     if (element_transition_interval() != 0) element_set_transition(fade_frames);
+    scroll_bar_update();
+}
+
+// A hidden element is not told that the mouse has left it.
+void ScrollBar::on_shown() {
+    if (!std::exchange(mouse_inside_, false)) return;
+    shown_part_ = pressed_part_;
     scroll_bar_update();
 }
 

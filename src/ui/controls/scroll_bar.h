@@ -61,6 +61,7 @@ private:
 
     LRESULT scroll_bar_proc(const Message& message);
     void on_hover(bool inside);
+    void on_shown();
     void on_move(const Message& message);
     void on_press(const Message& message);
     void on_release();

@@ -140,6 +140,16 @@ TEST_F(EditBoxViewTest, TheCaretBlinksInTheLowestBoxesAndGoesWithTheFocus) {
     }
 }
 
+TEST_F(EditBoxViewTest, ADragEndsWhenTheWindowIsDeactivated) {
+    open("一二三四");
+    user.press(point_of({1, 1}).x, point_of({1, 1}).y);
+    SendMessageW(test.window, WM_ACTIVATE, WA_INACTIVE, 0);
+    SendMessageW(test.window, WM_ACTIVATE, WA_ACTIVE, 0);
+    user.move(point_of({1, 3}).x, point_of({1, 3}).y);
+    user.type(L"x");
+    EXPECT_EQ(marked_text(), "一x|二三四");
+}
+
 TEST_F(EditBoxViewTest, ALongLineScrollsWithTheCaretAndWithADrag) {
     open("");
     user.type(std::wstring(40, L'W'));

@@ -135,6 +135,12 @@ TEST_F(ScrollBarTest, ShowsTrackAndArrowsOnlyUnderTheMouse) {
 
     stage.user.leave();
     EXPECT_EQ(stage.pixels_unlike(white, below_thumb), 0);
+
+    stage.user.move(25, 115);
+    bar.element_visible(false);
+    stage.user.move(200, 200);
+    bar.element_visible(true);
+    EXPECT_EQ(stage.pixels_unlike(white, below_thumb), 0);
 }
 
 TEST_F(ScrollBarTest, TheChangeRoutineMayDestroyTheBar) {

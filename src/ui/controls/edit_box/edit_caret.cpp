@@ -98,7 +98,7 @@ void EditBox::select_word(int x) {
 }
 
 void EditBox::on_mouse_move(const Message& message) {
-    const bool dragging = element_host()->input().pressed == element_handle();
+    const bool dragging = to_handle(message.wparam) == element_handle();
     if (!dragging || has_kind(EditInputKind::password)) return;
     // Windows reports a move that is none after a press; it must not undo a word selection.
     if (state_.resting_press == message.lparam) return;

@@ -75,14 +75,18 @@ void ListView::end_hover() {
 // Buttons
 
 void ListView::on_press(const Message& mouse) {
-    const int row = hit_under(mouse).row;
+    const ListHit hit = hit_under(mouse);
+    const int row = hit.row;
     if (row == 0) return;
+    // The rows may have scrolled under a mouse that has not moved.
+    const ElementHandle self = element_handle();
+    if (!hot_tracking_) hover_over(hit);
+    if (!find_element(self) || !has_row(row)) return;
     if (on_check_box(row, mouse)) return toggle_check(row);
     if (!listview_raise_event(routines_.press, row) || !has_row(row)) return;
 
     if (options_.single_select) {
         const int previous = std::exchange(current_row_, row);
-        if (row != hover_.row) return;
         if (previous != row) show_state(previous, RowState::normal);
         show_state(row, RowState::selected);
     } else if (is_key_held(VK_CONTROL)) {

@@ -56,6 +56,26 @@ TEST_F(ListViewInput, HoverAndSingleSelectionFollowTheMouseButNotTheKeys) {
     EXPECT_EQ(calls, Calls{"press 1 at 3"});
 }
 
+TEST_F(ListViewInput, AClickAfterTheWheelHighlightsOnlyTheRowThatCameUnderTheMouse) {
+    const struct {
+        bool single_select, hot_track, hovers_another_row;
+    } cases[] = {{true, false, false}, {true, false, true}, {true, true}, {false, false, true}};
+    for (const auto& [single_select, hot_track, hovers_another_row] : cases) {
+        list.element_destroy();
+        create(10, {.single_select = single_select});
+        list.listview_hot_track(hot_track);
+        click(hovers_another_row ? 1 : 2);
+        move_to(2);
+        const POINT mouse = point_of(2);
+        stage.user.wheel(-1);
+        stage.user.press(mouse.x, mouse.y);
+        stage.user.release(mouse.x, mouse.y);
+        EXPECT_EQ(list.listview_current_row(), 5);
+        EXPECT_EQ(rows_in(RowState::selected), Rows{5});
+        EXPECT_EQ(rows_in(RowState::hover), Rows{});
+    }
+}
+
 TEST_F(ListViewInput, ACheckBoxTogglesWithoutSelectingWhereverTheListHasMoved) {
     create(3, {.check_boxes = true});
     click(2, 8);
