@@ -5,6 +5,9 @@
 
 #include <string_view>
 
+#include "platform/keys.h"
+#include "platform/result.h"
+
 namespace corvanta {
 
 // The last in the system's order when there are several; null when there is none.
@@ -14,6 +17,9 @@ HWND find_tdx_main_window();
 WPARAM tdx_code_number(std::string_view code);
 
 // Gives the window that got the number, or null when TDX is not running.
-HWND post_code_to_tdx(WPARAM code_number);
+Result<HWND> post_code_to_tdx(WPARAM code_number);
+
+// Brings the window forward first, and presses nothing while the keys would go elsewhere.
+Result<> press_keys_in_tdx(HWND window, const KeyCombination& keys);
 
 }  // namespace corvanta

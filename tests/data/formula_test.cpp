@@ -2,6 +2,7 @@
 #include "data/exchange_fixture.h"
 #include "data/tdx_link.h"
 #include "data/windows/formula_window.h"
+#include "platform/message_pump.h"
 #include "platform/owned.h"
 #include "platform/text.h"
 
@@ -22,6 +23,8 @@ public:
     HWND window() const { return window_.get(); }
 
     std::string received;
+    // Makes a post to it fail, which Wine does for no window that exists.
+    static inline bool ends_once_found = false;
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -32,7 +35,10 @@ private:
             if (GetKeyState(VK_MENU) < 0) *received += "Alt+";
             *received += static_cast<char>(wparam);
         }
-        return message == WM_SYSCOMMAND ? 0 : DefWindowProcW(window, message, wparam, lparam);
+        if (message == WM_SYSCOMMAND) return 0;
+        const LRESULT answer = DefWindowProcW(window, message, wparam, lparam);
+        if (message == WM_GETTEXT && std::exchange(ends_once_found, false)) DestroyWindow(window);
+        return answer;
     }
 
     Owned<HWND, DestroyWindow> window_;
@@ -103,9 +109,29 @@ TEST_F(FormulaWindowTest, PostsTheCodeToTdxAndPressesTheFormulasShortcut) {
     EXPECT_TRUE(notices.empty());
 }
 
+TEST_F(FormulaWindowTest, RestoresAMinimisedTdx) {
+    StandInTdx tdx(L"通达信");
+    ShowWindow(tdx.window(), SW_MINIMIZE);
+    show_formula_text(data, Item::eps_forecast, 1);
+    press_import_button();
+    ASSERT_FALSE(IsIconic(tdx.window()));
+    EXPECT_TRUE(pump_until([&] { return tdx.received == "6999999 Ctrl+F"; })) << tdx.received;
+}
+
+TEST_F(FormulaWindowTest, ARefusedMessageIsReportedAndNoKeyIsPressed) {
+    show_formula_text(data, Item::eps_forecast, 1);
+    const StandInTdx tdx(L"通达信");
+    StandInTdx::ends_once_found = true;
+    GetAsyncKeyState('F');
+    press_import_button();
+    process_messages();
+    EXPECT_FALSE(GetAsyncKeyState('F') & 1) << "pressed since the last look";
+    EXPECT_TRUE(contains_text(message_boxes.take_texts(), "管理员"));
+}
+
 TEST(TdxLinkTest, TheLastOfSeveralWindowsGetsTheCode) {
     StandInTdx lower(L"通达信"), upper(L"通达信");
-    EXPECT_EQ(post_code_to_tdx(tdx_code_number("600000")), lower.window());
+    EXPECT_EQ(*post_code_to_tdx(tdx_code_number("600000")), lower.window());
     EXPECT_TRUE(pump_until([&] { return lower.received == "7600000 "; }));
     EXPECT_EQ(upper.received, "");
 }

@@ -40,14 +40,9 @@ void FormulaWindow::create_import_button(TextButton& button, const KeyCombinatio
 }
 
 void FormulaWindow::show_tdx_code_and_press(const KeyCombination& keys) {
-    const HWND tdx = post_code_to_tdx(tdx_code_number(shown_code));
-    if (!tdx) {
-        data_.show_modal_notice("请打开通达信软件");
-        return;
-    }
-    // Without SWP_NOACTIVATE this also activates the window, so the keys reach it.
-    SetWindowPos(tdx, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    press_keys(keys);
+    const Result<HWND> tdx = post_code_to_tdx(tdx_code_number(shown_code));
+    if (tdx && !*tdx) return data_.show_modal_notice("请打开通达信软件");
+    report_failure(data_, tdx ? press_keys_in_tdx(*tdx, keys) : tdx.failure(), window());
 }
 
 }  // namespace corvanta
