@@ -76,12 +76,11 @@ bool process_messages_until_signalled(HANDLE event, std::optional<ULONGLONG> mil
     return false;
 }
 
-bool process_messages_while_open(HWND window, const std::function<bool(const MSG&)>& swallow) {
+bool process_messages_while_open(HWND window) {
     // Not GetMessage: a sent message can destroy the window inside it without making it return.
     while (IsWindow(window)) {
         MSG message;
         if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message != WM_QUIT && swallow && swallow(message)) continue;
             if (!dispatch(message)) return false;
         } else if (IsWindow(window)) {
             wait_for_message(INFINITE);

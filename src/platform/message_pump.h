@@ -23,9 +23,8 @@ bool wait_processing_messages(DWORD milliseconds);
 bool process_messages_until_signalled(HANDLE event, std::optional<ULONGLONG> milliseconds,
                                       const std::function<bool()>& keep_waiting);
 
-// Dispatches messages for as long as the window exists. A message for which `swallow` answers true
-// is dropped.
-bool process_messages_while_open(HWND window, const std::function<bool(const MSG&)>& swallow = {});
+// Dispatches messages for as long as the window exists.
+bool process_messages_while_open(HWND window);
 
 // Runs a system call that has a message loop of its own, and posts again a quit message that this
 // loop has taken and dropped.

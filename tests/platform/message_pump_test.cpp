@@ -11,7 +11,7 @@ TEST(MessagePump, EveryPumpHandsTheQuitMessageOn) {
     PostQuitMessage(7);
     EXPECT_FALSE(process_messages());
     EXPECT_FALSE(wait_processing_messages(3600 * 1000));
-    EXPECT_FALSE(process_messages_while_open(window, [](const MSG&) { return true; }));
+    EXPECT_FALSE(process_messages_while_open(window));
     EXPECT_EQ(run_message_loop(), 7);
     DestroyWindow(window);
 }

@@ -1,9 +1,11 @@
 #include "ui/controls/message_box.h"
 
 #include "platform/message_pump.h"
+#include "platform/modal_input.h"
 #include "platform/number.h"
 #include "platform/resource.h"
 #include "platform/text.h"
+#include "ui/controls/edit_box/edit_box.h"
 #include "ui/controls/glow_button.h"
 #include "ui/controls/popup_window.h"
 #include "ui/controls/text_label.h"
@@ -15,6 +17,10 @@ constexpr SIZE smallest_size{320, 150};
 constexpr RectF plain_text_rect{30, 43, 260, 50};
 constexpr RectF text_rect_beside_icon{85, 43, 200, 50};
 constexpr RectF icon_rect{30, 40, 40, 40};
+// Both sides together, and a pixel for the rounding.
+constexpr float label_margins = 5;
+// Wine's GDI+ breaks a line whose line feed does not fit, but leaves it out of the measured width.
+constexpr float line_feed_width = 16;
 constexpr float two_lines_height = 30;
 
 constexpr int button_width = 70;
@@ -173,17 +179,14 @@ PopupWindowOptions centred_on(const RectF& reference, SIZE size) {
             .height = size.cy};
 }
 
-bool is_input(UINT message) {
-    constexpr UINT last_key_message = WM_SYSDEADCHAR;
-    constexpr UINT last_mouse_message = WM_XBUTTONDBLCLK;
-    return (message >= WM_INPUT && message <= last_key_message) ||
-           (message >= WM_MOUSEMOVE && message <= last_mouse_message);
-}
-
-void modal_message_loop(HWND window) {
-    process_messages_while_open(window, [window](const MSG& message) {
-        return message.hwnd != window && is_input(message.message);
-    });
+// A tall box that is centred on its parent can stick out of the screen.
+int top_on_screen(const PopupWindowOptions& place) {
+    const POINT centre{*place.x + place.width / 2, *place.y + place.height / 2};
+    MONITORINFO monitor{.cbSize = sizeof monitor};
+    if (!GetMonitorInfoW(MonitorFromPoint(centre, MONITOR_DEFAULTTONEAREST), &monitor))
+        return *place.y;
+    return std::min<int>(std::max<int>(*place.y, monitor.rcWork.top),
+                         monitor.rcWork.bottom - place.height);
 }
 
 class MessageBoxWindow : PopupWindow {
@@ -200,10 +203,9 @@ public:
         if (!window() || !attach_host()) return result_;
         const RectF text_rect = fit_to_text(text);
         create_buttons();
-        label_.label_create(window(), text_rect, text, {.wrap = true});
+        create_text(text_rect, text);
         if (options_.built_routine) options_.built_routine(window(), size_.cx, size_.cy);
-        show();
-        modal_message_loop(window());
+        modal_message_loop();
         return result_;
     }
 
@@ -223,36 +225,39 @@ private:
         return true;
     }
 
-    // Lines are broken only where they would push the buttons off the screen.
-    RectF measure(std::string_view text, float widest) {
-        const auto bounds = [&](const RectF& layout) {
-            return measure_string(host().composite()->graphics(), text_to_utf16(text),
-                                  host().ui_module().default_font().get(), nullptr, layout)
-                .value_or(RectF{});
-        };
-        const RectF unbroken = bounds({});
-        if (unbroken.width <= widest) return unbroken;
-        // The label is given a little more width than this, and never needs more lines for it.
-        return bounds(make_rectf(0, 0, widest, work_area_rect().height - smallest_size.cy));
+    RectF measure(std::string_view text, const RectF& layout = {}) {
+        return measure_string(host().composite()->graphics(), text_to_utf16(text),
+                              host().ui_module().default_font().get(), nullptr, layout)
+            .value_or(RectF{});
     }
 
-    // Gives the rectangle of the text.
+    // Gives the rectangle of the text, whose lines are broken only where they would push the
+    // buttons off the screen.
     RectF fit_to_text(std::string_view text) {
         RectF rect = has_icon() ? text_rect_beside_icon : plain_text_rect;
+        const WorkArea area = work_area_rect();
         const float side_margins = smallest_size.cx - rect.width;
-        const RectF needed = measure(text, work_area_rect().width - side_margins);
-        if (needed.width > rect.width) {
-            size_.cx = static_cast<LONG>(needed.width + side_margins);
-            rect.width = needed.width + 10;
+        const float line_feed = contains_text(text, "\n") ? line_feed_width : 0;
+        const float width = std::min(measure(text).width + line_feed, area.width - side_margins);
+        if (width > rect.width) {
+            size_.cx = static_cast<LONG>(width + side_margins);
+            rect.width = width + 10;
         }
-        if (needed.height > rect.height) {
-            size_.cy = static_cast<LONG>(needed.height + smallest_size.cy - rect.height);
-            rect.height = needed.height + 5;
+
+        // As the label will break it, or its last lines could be out of sight.
+        const float needed =
+            measure(text, make_rectf(0, 0, rect.width - label_margins, area.height)).height;
+        const float upright_margins = smallest_size.cy - rect.height;
+        const float height = std::min(needed, area.height - upright_margins);
+        scrolls_ = height < needed;
+        if (height > rect.height) {
+            size_.cy = static_cast<LONG>(height + upright_margins);
+            rect.height = height + 5;
         }
-        if (needed.height < two_lines_height) rect.y += 4;
+        if (height < two_lines_height) rect.y += 4;
 
         const PopupWindowOptions place = centred_on(reference_, size_);
-        MoveWindow(window(), *place.x, *place.y, place.width, place.height, FALSE);
+        MoveWindow(window(), *place.x, top_on_screen(place), place.width, place.height, FALSE);
         return whole_pixels(rect);
     }
 
@@ -274,6 +279,24 @@ private:
         host().host_set_focus_element(buttons_[number - 1]->element_handle());
     }
 
+    void create_text(const RectF& rect, std::string_view text) {
+        if (!scrolls_) {
+            label_.label_create(window(), rect, text, {.wrap = true});
+            return;
+        }
+        scrolling_text_.edit_box_create(window(), rect, text,
+                                        {.multi_line = true,
+                                         .input_kind = EditInputKind::read_only,
+                                         .scroll_bars = EditScrollBars::vertical});
+    }
+
+    // The opening animation pumps messages too.
+    void modal_message_loop() {
+        const ModalInput modal(window());
+        show();
+        process_messages_while_open(window());
+    }
+
     void show() {
         if (has_icon() && options_.beep) MessageBeep(static_cast<UINT>(options_.icon));
         if (options_.close_animation != WindowAnimation::none)
@@ -290,6 +313,9 @@ private:
     MessageBoxButtonCode result_ = MessageBoxButtonCode::cancel;
     std::vector<std::unique_ptr<TextButton>> buttons_;
     TextLabel label_;
+    // A text that is too tall for the screen goes into the edit box, not into the label.
+    bool scrolls_ = false;
+    EditBox scrolling_text_;
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The library's own modal message box. While it is open the program's other windows get no keyboard
+// The library's own modal message box. While it is open the windows behind it get no keyboard
 // or mouse input, but they go on painting and their timers go on running.
 #pragma once
 

@@ -5,8 +5,11 @@
 #include <set>
 
 #include "platform/message_pump.h"
+#include "platform/text.h"
+#include "support/element_look.h"
 #include "support/open_popup.h"
 #include "support/test_module.h"
+#include "ui/controls/edit_box/edit_box.h"
 #include "ui/controls/text_button.h"
 #include "ui/controls/text_label.h"
 
@@ -114,6 +117,52 @@ TEST_F(MessageBoxTest, GrowsAroundItsTextAndStaysOnTheScreen) {
         "无法写入文件，原有的数据都已保留，请关闭占用它的程序。\r\n二\r\n三\r\n四\r\n五");
 }
 
+TEST_F(MessageBoxTest, NoLineIsPushedOutOfSightByTheLinesBeforeIt) {
+    const std::string line =
+        "流通股东(限售解禁)：12 只股票未能获取，服务 shareholder_research 返回的内容无法识别。";
+    // The longer lines are wider than the screen.
+    for (const std::string& each :
+         {line, line + "这些股票的原有数据已保留。", line + line + line}) {
+        const std::string text = join_text(std::vector(8, each), crlf);
+        const auto ends_with_the_dot = [&](const OpenPopup& box) {
+            const UiElement& label = *box.elements(ElementType::text_label).back();
+            const int last_row = static_cast<int>(painted_bounds(label).bottom()) - 1;
+            int right_end = 0;
+            for (int x = 0; x < label.element_width(); ++x) {
+                if (look_pixel(label, x, last_row) != transparent) right_end = x;
+            }
+            EXPECT_LT(right_end, 12) << each.size();
+            box.close();
+        };
+        ask({}, ends_with_the_dot, text + "\r\n.");
+    }
+}
+
+TEST_F(MessageBoxTest, ATextTooTallForTheScreenScrollsAboveTheButtons) {
+    std::string lines;
+    for (int line = 1; line <= 200; ++line)
+        lines += "第 " + std::to_string(line) + " 行\r\n";
+    const WorkArea screen = work_area_rect();
+    for (const std::string& text : {lines, std::string(12'000, 'w')}) {
+        const auto read = [&](const OpenPopup& box) {
+            EXPECT_GE(box.rect().y, screen.top);
+            EXPECT_LE(box.rect().bottom(), screen.top + screen.height);
+            for (UiElement* element : box.elements(ElementType::edit_box)) {
+                const auto& view = dynamic_cast<EditBox&>(*element);
+                box.user.click(view);
+                box.user.type(L"x");
+                box.user.wheel(-1);
+                EXPECT_TRUE(view.edit_box_text() == text);
+                EXPECT_LT(view.edit_box_scroll_offset().y, 0);
+            }
+            EXPECT_EQ(box.elements(ElementType::edit_box).size(), 1u);
+            box.screenshot(L"message_box_tall_" + std::to_wstring(text.size()));
+            box.user.click(*buttons_of(box).at(0));
+        };
+        EXPECT_EQ(ask({.centre_on_parent = true}, read, text), Code::ok);
+    }
+}
+
 TEST_F(MessageBoxTest, ShowsADifferentPictureForEachIcon) {
     using enum MessageBoxIcon;
     std::set<Argb> colours;
@@ -170,6 +219,17 @@ TEST_F(MessageBoxTest, KeepsInputButNothingElseFromOtherWindows) {
     });
     parent.host.host_on_message({});
     EXPECT_EQ(received, std::vector<UINT>{WM_APP});
+}
+
+TEST_F(MessageBoxTest, IsModalWhileItOpens) {
+    TextButton button;
+    button.text_button_create(parent.window, {10, 10, 70, 24}, "");
+    const auto press_behind = [&](HWND, int, int) {
+        PostMessageW(parent.window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+    };
+    ask({.built_routine = press_behind, .show_animation = WindowAnimation::zoom},
+        press_key(VK_ESCAPE));
+    EXPECT_FALSE(button.element_has_focus());
 }
 
 TEST_F(MessageBoxTest, ABoxInsideABoxKeepsItsOwnResult) {
