@@ -1,10 +1,11 @@
 #include "platform/form_window.h"
 
-#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/fatal.h"
 #include "platform/message_pump.h"
+#include "platform/modal_input.h"
 #include "platform/resource.h"
 #include "platform/text.h"
 
@@ -57,38 +58,36 @@ void request_close(HWND window, std::function<bool()> may_close) {
     if (!may_close || may_close()) DestroyWindow(window);
 }
 
-// Keeps the thread's shown windows from taking input for as long as it lives.
-class ModalState {
+}  // namespace
+
+// Keeps the thread's shown windows from taking input, at the longest for as long as it lives.
+class FormWindow::ModalState {
 public:
     ModalState() {
-        EnumThreadWindows(GetCurrentThreadId(), note_window, reinterpret_cast<LPARAM>(this));
-        for (const HWND window : windows_)
+        for (const HWND window : thread_windows()) {
+            if (!IsWindowVisible(window) || !IsWindowEnabled(window)) continue;
+            disabled_.push_back(window);
             EnableWindow(window, FALSE);
+        }
     }
 
     ModalState(const ModalState&) = delete;
     ModalState& operator=(const ModalState&) = delete;
 
     ~ModalState() {
-        for (const HWND window : windows_)
-            EnableWindow(window, TRUE);
+        enable_windows();
         if (IsWindowVisible(active_)) SetActiveWindow(active_);
     }
 
-private:
-    static BOOL CALLBACK note_window(HWND window, LPARAM state) {
-        return without_exceptions([&] {
-            if (IsWindowVisible(window) && IsWindowEnabled(window))
-                reinterpret_cast<ModalState*>(state)->windows_.push_back(window);
-            return TRUE;
-        });
+    void enable_windows() {
+        for (const HWND window : std::exchange(disabled_, {}))
+            EnableWindow(window, TRUE);
     }
 
+private:
     HWND active_ = GetActiveWindow();
-    std::vector<HWND> windows_;
+    std::vector<HWND> disabled_;
 };
-
-}  // namespace
 
 bool FormWindow::load(const LoadOptions& options) {
     destroy();
@@ -96,8 +95,8 @@ bool FormWindow::load(const LoadOptions& options) {
     if (!window) return false;
     timer_period(definition_.timer_period);
 
-    std::optional<ModalState> modal_state;
-    if (options.modal) modal_state.emplace();
+    const auto modal_state = options.modal ? std::make_shared<ModalState>() : nullptr;
+    modal_state_ = modal_state;
     raise_event(definition_.created, window);
     if (options.modal) process_messages_while_open(window);
     return true;
@@ -125,7 +124,14 @@ void FormWindow::destroy() {
     DestroyWindow(window);
 }
 
+// Before the window leaves the screen: Windows then activates the next window that is enabled,
+// which would be another program's.
+void FormWindow::end_modal_state() const {
+    if (const auto state = modal_state_.lock()) state->enable_windows();
+}
+
 void FormWindow::let_go_of_window() {
+    end_modal_state();
     remove_tray_icon();
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     window_ = nullptr;
@@ -215,8 +221,12 @@ LRESULT FormWindow::on_message(HWND window, UINT message, WPARAM wparam, LPARAM 
         if (wparam == timer_id && timer_period_ > 0) raise_event(definition_.timer);
         return 0;
     case tray_message: on_tray_message(LOWORD(lparam)); return 0;
-    default: return DefWindowProcW(window, message, wparam, lparam);
+    case WM_WINDOWPOSCHANGING:
+        if (reinterpret_cast<const WINDOWPOS*>(lparam)->flags & SWP_HIDEWINDOW) end_modal_state();
+        break;
     }
+    if (message == NotifyIcon::taskbar_created_message()) NotifyIcon::restore_icons_of(window);
+    return DefWindowProcW(window, message, wparam, lparam);
 }
 
 void FormWindow::on_tray_message(UINT mouse_message) const {

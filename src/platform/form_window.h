@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -85,15 +86,20 @@ public:
     bool has_tray_icon() const { return tray_icon_.shown(); }
 
 private:
+    class ModalState;
+
     static LRESULT CALLBACK window_procedure(HWND, UINT, WPARAM, LPARAM);
     HWND create_window(HWND owner);
     LRESULT on_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     void on_tray_message(UINT mouse_message) const;
+    void end_modal_state() const;
     void let_go_of_window();
 
     FormDefinition definition_;
     HWND window_ = nullptr;
     UINT timer_period_ = 0;
+    // Owned by the running `load`, which can outlast this object.
+    std::weak_ptr<ModalState> modal_state_;
     Owned<HICON, DestroyIcon> tray_picture_;
     NotifyIcon tray_icon_;
 };

@@ -1,9 +1,8 @@
 #include "platform/notify_icon.h"
 
-#include <shellapi.h>
-
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -37,23 +36,38 @@ bool NotifyIcon::add(HWND window, const NotifyIconOptions& options) {
                          .hIcon = options.icon};
     text_to_utf16(cut_tip(options.tip)).copy(data.szTip, longest_tip);
     if (!Shell_NotifyIconW(NIM_ADD, &data)) return false;
-    window_ = window;
-    id_ = options.id;
+    // An elevated program would not get the message otherwise.
+    ChangeWindowMessageFilterEx(window, taskbar_created_message(), MSGFLT_ALLOW, nullptr);
+    data_ = data;
     shown_icons().insert(this);
     return true;
 }
 
 bool NotifyIcon::remove() {
-    if (!window_) return false;
+    if (!shown()) return false;
     shown_icons().erase(this);
-    NOTIFYICONDATAW data{
-        .cbSize = sizeof data, .hWnd = std::exchange(window_, nullptr), .uID = id_};
+    NOTIFYICONDATAW data = std::exchange(data_, {});
     return Shell_NotifyIconW(NIM_DELETE, &data);
 }
 
 void NotifyIcon::remove_all() {
     while (!shown_icons().empty())
         (*shown_icons().begin())->remove();
+}
+
+UINT NotifyIcon::taskbar_created_message() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
+
+void NotifyIcon::restore_icons_of(HWND window) {
+    // Copies, because sent messages are served while the taskbar is asked.
+    std::vector<NOTIFYICONDATAW> icons;
+    for (const NotifyIcon* icon : shown_icons()) {
+        if (icon->data_.hWnd == window) icons.push_back(icon->data_);
+    }
+    for (NOTIFYICONDATAW& data : icons)
+        Shell_NotifyIconW(NIM_ADD, &data);
 }
 
 }  // namespace corvanta

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <string_view>
 
 namespace corvanta {
@@ -11,7 +13,7 @@ struct NotifyIconOptions {
     UINT id = 0;  // tells the icons of one window apart
     // Sent to the window for every mouse action: wparam the id, lparam the mouse message.
     UINT message = 0;
-    HICON icon = nullptr;  // stays the caller's
+    HICON icon = nullptr;  // stays the caller's, and must last while it is shown
     std::string_view tip;  // cut to 127 bytes, at a whole character
 };
 
@@ -30,11 +32,14 @@ public:
     // For an end of the process that runs no destructor.
     static void remove_all();
 
-    bool shown() const { return window_ != nullptr; }
+    // A taskbar that starts anew has no icons, and says so to every top-level window.
+    static UINT taskbar_created_message();
+    static void restore_icons_of(HWND window);
+
+    bool shown() const { return data_.hWnd != nullptr; }
 
 private:
-    HWND window_ = nullptr;
-    UINT id_ = 0;
+    NOTIFYICONDATAW data_{};
 };
 
 }  // namespace corvanta

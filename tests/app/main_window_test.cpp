@@ -1,3 +1,7 @@
+#include <windows.h>
+
+#include <shellapi.h>
+
 #include "app/main_events.h"
 #include "data/item_list.h"
 #include "data/record_lists.h"
@@ -142,6 +146,25 @@ TEST_F(MainWindowTest, HidesInTheNotificationAreaWhileMinimisedAndComesBackCentr
     EXPECT_TRUE(tray_shows_icon(window, TrayIcon::icon_id));
     click_item_check_box(1);
     EXPECT_EQ(checked_items(), "10000000");
+}
+
+TEST_F(MainWindowTest, ItsIconsReturnWhenTheTaskbarIsCreatedAnew) {
+    start();
+    const HWND window = program->main_hwnd();
+    const auto icons_after_restart = [&] {
+        for (const UINT id : {TrayIcon::icon_id, FormWindow::tray_icon_id}) {
+            NOTIFYICONDATAW lost{.cbSize = sizeof lost, .hWnd = window, .uID = id};
+            Shell_NotifyIconW(NIM_DELETE, &lost);
+        }
+        SendMessageW(window, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+        return tray_shows_icon(window, TrayIcon::icon_id) +
+               tray_shows_icon(window, FormWindow::tray_icon_id);
+    };
+    click_caption_button(program->MainHost, caption_minimize);
+    ASSERT_TRUE(pump_until([&] { return !IsWindowVisible(window); }));
+    EXPECT_EQ(icons_after_restart(), 2);
+    use_minimised_icon(WM_LBUTTONUP);
+    EXPECT_EQ(icons_after_restart(), 1);
 }
 
 TEST_F(MainWindowTest, TheHiddenActionsClearTheListsAndOpenTheDeleteWindow) {

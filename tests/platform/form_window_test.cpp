@@ -78,6 +78,25 @@ TEST(FormWindow, AModalLoadDisablesTheOtherWindowsUntilItEnds) {
     EXPECT_EQ(run_message_loop(), 0);
 }
 
+// The system looks for the next active window at that moment, and passes over disabled ones.
+TEST(FormWindow, TheOtherWindowsAreEnabledByTheTimeAModalOneLeavesTheScreen) {
+    FormWindow other({.width = 50, .height = 50, .created = show});
+    other.load();
+    std::function<void()> leaving;
+    FormWindow form({.width = 50, .height = 50, .timer_period = 10, .created = show, .timer = [&] {
+                         leaving();
+                         EXPECT_TRUE(IsWindowEnabled(other.window()));
+                         EXPECT_EQ(GetActiveWindow(), other.window());
+                         form.destroy();
+                     }});
+    const std::function<void()> ways[] = {[&] { SendMessageW(form.window(), WM_CLOSE, 0, 0); },
+                                          [&] { form.destroy(); }, [&] { form.visible(false); }};
+    for (const auto& way : ways) {
+        leaving = way;
+        form.load({.modal = true});
+    }
+}
+
 TEST(FormWindow, SurvivesBeingDestroyedByAnyOfItsRoutines) {
     const std::pair<UINT, WPARAM> messages[] = {{WM_CLOSE, 0},
                                                 {WM_MOVE, 0},
