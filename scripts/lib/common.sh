@@ -49,9 +49,12 @@ install_packages() {
         -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
 }
 
+# Without its preloader, about one start of Wine in 2,500 finds its own heap at an address that
+# Windows programs need, and fails.
 install_tools() {
     install_packages g++-mingw-w64-x86-64-posix cmake ninja-build clang-format googletest \
-        nlohmann-json3-dev wine wine64 xvfb xauth xdotool locales fonts-wqy-microhei imagemagick
+        nlohmann-json3-dev wine wine64 wine64-preloader xvfb xauth xdotool locales \
+        fonts-wqy-microhei imagemagick
 }
 
 # Builds the given targets, or everything.
