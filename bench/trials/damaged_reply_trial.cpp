@@ -38,7 +38,7 @@ protected:
 
     bool gather(const Collector& collector, int damaged_reply) {
         replies_until_damage = damaged_reply;
-        clear_record_lists(data);
+        clear_all_data(data);
         RecordFeed feed(collection, services, "1");
         return static_cast<bool>(collector.gather(feed));
     }

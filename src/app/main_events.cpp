@@ -94,7 +94,7 @@ void on_action_chosen(Program& program, int entry) {
     switch (Action{entry}) {
     case Action::none: return;
     case Action::delete_by_data_number: return open_delete_window(program.data);
-    case Action::clear_lists: return clear_record_lists(program.data);
+    case Action::clear_lists: return clear_all_data(program.data);
     }
 }
 

@@ -92,7 +92,7 @@ void run_collection(Collection& collection) {
 void stop_and_clear_collection(Collection& collection) {
     if (!collection.running() && collection.data.DataList.listview_row_count() == 0) return;
     collection.stop_requested = true;
-    clear_record_lists(collection.data);
+    clear_all_data(collection.data);
     collection.StartButton.text_button_text(start_button_idle_text);
 }
 

@@ -50,7 +50,7 @@ Result<JsonDocument> RecordFeed::fetch_json(Service service, std::string_view ta
 }
 
 void RecordFeed::expect(int total) {
-    if (!total_) clear_record_lists(collection.data);
+    if (!total_) clear_all_data(collection.data);
     total_ = total;
 }
 

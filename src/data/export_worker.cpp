@@ -42,10 +42,12 @@ void ExportWorkerWindow::show_record_count() {
     count_label = "总记录数：" + std::to_string(ExportList.size());
 }
 
+void ExportWorkerWindow::set_import_progress(std::size_t total, std::size_t done) {
+    progress = total == 0 ? 0 : static_cast<int>(done * 100 / total);
+}
+
 ProgressRoutine ExportWorkerWindow::export_progress() {
-    return [this](std::size_t total, std::size_t done) {
-        progress = total == 0 ? 0 : static_cast<int>(done * 100 / total);
-    };
+    return std::bind_front(&ExportWorkerWindow::set_import_progress, this);
 }
 
 }  // namespace corvanta

@@ -40,7 +40,8 @@ public:
     // The first call sorts descending, and each further one turns the order round.
     void sort_by_clicked_column(int column);
     void show_record_count();
-    // Sets `progress`, for exports and imports alike.
+    void set_import_progress(std::size_t total, std::size_t done);
+    // The same as a routine for whatever reads or writes a file: there is one bar for both.
     ProgressRoutine export_progress();
 
     StagingList ExportList;

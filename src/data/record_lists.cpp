@@ -26,7 +26,7 @@ void clear_export_list(DataExchange& data) {
     data.worker.show_record_count();
 }
 
-void clear_record_lists(DataExchange& data) {
+void clear_all_data(DataExchange& data) {
     data.DataList.listview_clear();
     clear_export_list(data);
     data.DataList.element_redraw();
@@ -43,11 +43,10 @@ void fill_export_list(DataExchange& data) {
 
 void copy_export_list_to_data_list(DataExchange& data) {
     const StagingList& list = data.worker.ExportList;
-    const ProgressRoutine progress = data.worker.export_progress();
     const ListViewBatch batch(data.DataList);
     data.DataList.listview_clear();
     for (std::size_t done = 0; const StagedRecord& staged : list) {
-        progress(list.size(), ++done);
+        data.worker.set_import_progress(list.size(), ++done);
         add_data_record(data, staged.record);
     }
 }

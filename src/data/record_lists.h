@@ -11,7 +11,7 @@ int add_data_record(DataExchange& data, const DataRecord& record);
 DataRecord data_record_at(const DataExchange& data, int row);
 
 void clear_export_list(DataExchange& data);
-void clear_record_lists(DataExchange& data);
+void clear_all_data(DataExchange& data);
 // Appends every record of `DataList`, without emptying `ExportList` first.
 void fill_export_list(DataExchange& data);
 void copy_export_list_to_data_list(DataExchange& data);

@@ -280,9 +280,9 @@ TEST_F(CollectionTest, ListsEmptiedByTheUserNeverLeadToAnUpdate) {
     EXPECT_EQ(status(Item::float_holders), "已删除");
     EXPECT_EQ(notices.size(), 1u);
 
-    after_notice([&] { clear_record_lists(program->data); });
+    after_notice([&] { clear_all_data(program->data); });
     EXPECT_TRUE(says(collect({Item::main_cost}), "清空"));
-    at_request(WebService::shareholder_research, 3, [&] { clear_record_lists(program->data); });
+    at_request(WebService::shareholder_research, 3, [&] { clear_all_data(program->data); });
     EXPECT_TRUE(says(collect({Item::float_holders}), "清空"));
     EXPECT_EQ(extern_text(), old_text);
 }

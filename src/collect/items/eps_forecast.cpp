@@ -49,7 +49,7 @@ DataRecord eps_forecast_record(const JsonDocument& stock, ForecastYear year) {
 }
 
 Result<Listing> collect_eps_this_year(RecordFeed& feed) {
-    clear_record_lists(feed.collection.data);
+    clear_all_data(feed.collection.data);
     return then_pass(feed, collect_year(feed, ForecastYear::this_year), collect_eps_next_year);
 }
 

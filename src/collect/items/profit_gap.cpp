@@ -33,7 +33,7 @@ DataRecord profit_gap_record(const JsonDocument& preview) {
 }
 
 Result<Listing> collect_profit_gap(RecordFeed& feed) {
-    clear_record_lists(feed.collection.data);
+    clear_all_data(feed.collection.data);
     return collect_list(feed, fetch_earnings_previews(feed), profit_gap_record);
 }
 

@@ -226,8 +226,8 @@ private:
     }
 
     RectF measure(std::string_view text, const RectF& layout = {}) {
-        return measure_string(host().composite()->graphics(), text_to_utf16(text),
-                              host().ui_module().default_font().get(), nullptr, layout)
+        return measure_string_ok(host().composite()->graphics(), text_to_utf16(text),
+                                 host().ui_module().default_font().get(), nullptr, layout)
             .value_or(RectF{});
     }
 

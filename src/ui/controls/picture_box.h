@@ -41,7 +41,7 @@ public:
                                            HICON icon, const PictureOptions& options = {});
 
     void picture_set_image(std::string_view image_bytes, const ImageChange& change = {});
-    const std::string& picture_image_bytes() const { return image_bytes_; }
+    const std::string& picture_set_image() const { return image_bytes_; }
 
     bool picture_animate() const { return options_.animate; }
     // Starts again from the first frame.

@@ -29,7 +29,7 @@ public:
     // A value outside the range is kept as it is, and shown as an empty or a full bar. An empty
     // range shows an empty bar.
     void progress_set_value(int value) { change_look(options_.value, value); }
-    int progress_value() const { return options_.value; }
+    int progress_set_value() const { return options_.value; }
     // In pixels, at the last paint.
     int progress_filled_length() const { return filled_length_; }
 

@@ -70,7 +70,7 @@ void TextLabel::label_measure() {
     RectF layout;
     if (!wrap_) layout = {0, 0, element_rect().width, font_height(font_.get(), graphics)};
     if (const auto bounds =
-            measure_string(graphics, text_, font_.get(), label_string_format(), layout)) {
+            measure_string_ok(graphics, text_, font_.get(), label_string_format(), layout)) {
         text_size_ = {std::lround(bounds->width), std::lround(bounds->height)};
     }
 }

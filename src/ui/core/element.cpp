@@ -82,7 +82,7 @@ void UiElement::element_destroy() {
     record_.visible = false;
     element_invalidate();
 
-    destroy_elements(record_.children);
+    destroy_sibling_chain(record_.children);
     element_proc({WM_DESTROY});
 
     stop_transition();
@@ -225,7 +225,7 @@ void UiElement::element_bind_callback(UINT message, ElementRoutine routine) {
 }
 
 LRESULT UiElement::element_send_event(const Message& message) {
-    return element_created() ? record_.host->send_event(record_.handle, message) : 0;
+    return element_created() ? record_.host->send_element_event(record_.handle, message) : 0;
 }
 
 void UiElement::element_post_event(const Message& message) {
@@ -245,7 +245,7 @@ UiElement* find_element(ElementHandle element) {
     return found == created_elements.end() ? nullptr : found->second;
 }
 
-void destroy_elements(ElementList elements) {
+void destroy_sibling_chain(ElementList elements) {
     for (const ElementHandle handle : elements) {
         if (UiElement* element = find_element(handle)) element->element_destroy();
     }

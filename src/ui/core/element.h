@@ -275,7 +275,7 @@ private:
 UiElement* find_element(ElementHandle element);
 
 // Destroys each element with its subtree.
-void destroy_elements(ElementList elements);
+void destroy_sibling_chain(ElementList elements);
 
 // Borrows an element as its class; null when it is of another.
 template <typename Class>

@@ -24,7 +24,8 @@ void draw_fade(const TransitionFrame& frame, int alpha) {
     frame.scratch.copy_from(frame.composite, frame.clip);
     draw_look(frame.composite.graphics(), frame.old_look, frame.rect, frame.clip, alpha);
     draw_look(frame.scratch.graphics(), frame.new_look, frame.rect, frame.clip, alpha);
-    frame.composite.blend_from(frame.scratch, frame.clip, alpha * frame.frame / frame.frames);
+    frame.composite.alpha_blend_layer(frame.scratch, frame.clip,
+                                      alpha * frame.frame / frame.frames);
 }
 
 // The direction is -1, 0 or 1 on each axis.

@@ -119,7 +119,7 @@ private:
         if (const HostWindowRecord* host = find_host(host_)) host->enable_blur_behind(area);
     }
 
-    void draw_whole(int alpha) { frame_.blend_from(*source_, frame_.bounds(), alpha); }
+    void draw_whole(int alpha) { frame_.alpha_blend_layer(*source_, frame_.bounds(), alpha); }
 
     void draw_inset(float dx, float dy, int alpha) {
         const RectF whole = frame_.bounds();
@@ -134,10 +134,10 @@ private:
 
     void show_slide_step(const SlideLines& lines, int step, int alpha) {
         const int revealed = step * (lines.count() / opening_frames);
-        frame_.blend_from(*source_, lines.band(0, revealed), alpha);
+        frame_.alpha_blend_layer(*source_, lines.band(0, revealed), alpha);
         for (int line = 0; line < soft_edge; ++line) {
-            frame_.blend_from(*source_, lines.band(revealed + line, 1),
-                              alpha * (soft_edge - line) / soft_edge);
+            frame_.alpha_blend_layer(*source_, lines.band(revealed + line, 1),
+                                     alpha * (soft_edge - line) / soft_edge);
         }
     }
 
@@ -146,9 +146,10 @@ private:
         const RectF solid = lines.band(wiped + soft_edge, lines.count() - wiped - soft_edge);
         const RectF glass = intersection(solid, rect_to_rectf(blur_rect(size())));
         blur(glass.empty() ? RECT{} : rectf_to_rect(glass));
-        frame_.blend_from(*source_, solid, alpha);
+        frame_.alpha_blend_layer(*source_, solid, alpha);
         for (int line = 0; line < soft_edge; ++line)
-            frame_.blend_from(*source_, lines.band(wiped + line, 1), alpha * line / soft_edge);
+            frame_.alpha_blend_layer(*source_, lines.band(wiped + line, 1),
+                                     alpha * line / soft_edge);
     }
 
     HostHandle host_;

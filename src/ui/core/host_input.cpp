@@ -14,27 +14,27 @@ constexpr int caption_height = 30;
 constexpr int thin_border = 8;
 constexpr int wide_border = 10;
 
-struct SizingEdge {
-    UINT code;
-    const wchar_t* cursor_id;
-};
-
-std::optional<SizingEdge> sizing_edge_at(int x, int y, SIZE size) {
+// Shows the sizing cursor of the edge at the point, and gives its WMSZ_ code; 0 for no edge.
+UINT resize_edge_cursor(int x, int y, SIZE size) {
+    const auto edge = [](UINT code, const wchar_t* cursor_id) {
+        SetCursor(LoadCursorW(nullptr, cursor_id));
+        return code;
+    };
     const bool near_left = x < wide_border;
     const bool near_right = size.cx - x < wide_border;
     if (y < thin_border) {
-        if (near_left) return {{WMSZ_TOPLEFT, IDC_SIZENWSE}};
-        if (near_right) return {{WMSZ_TOPRIGHT, IDC_SIZENESW}};
-        return {{WMSZ_TOP, IDC_SIZENS}};
+        if (near_left) return edge(WMSZ_TOPLEFT, IDC_SIZENWSE);
+        if (near_right) return edge(WMSZ_TOPRIGHT, IDC_SIZENESW);
+        return edge(WMSZ_TOP, IDC_SIZENS);
     }
     if (size.cy - y < wide_border) {
-        if (near_left) return {{WMSZ_BOTTOMLEFT, IDC_SIZENESW}};
-        if (near_right) return {{WMSZ_BOTTOMRIGHT, IDC_SIZENWSE}};
-        return {{WMSZ_BOTTOM, IDC_SIZENS}};
+        if (near_left) return edge(WMSZ_BOTTOMLEFT, IDC_SIZENESW);
+        if (near_right) return edge(WMSZ_BOTTOMRIGHT, IDC_SIZENWSE);
+        return edge(WMSZ_BOTTOM, IDC_SIZENS);
     }
-    if (x < thin_border) return {{WMSZ_LEFT, IDC_SIZEWE}};
-    if (near_right) return {{WMSZ_RIGHT, IDC_SIZEWE}};
-    return {};
+    if (x < thin_border) return edge(WMSZ_LEFT, IDC_SIZEWE);
+    if (near_right) return edge(WMSZ_RIGHT, IDC_SIZEWE);
+    return 0;
 }
 
 bool is_visible(ElementHandle handle) {
@@ -189,12 +189,11 @@ private:
             IsZoomed(window_)) {
             return false;
         }
-        const auto edge = sizing_edge_at(x(), y(), state().size);
+        const UINT edge = resize_edge_cursor(x(), y(), state().size);
         if (!edge) return false;
-        SetCursor(LoadCursorW(nullptr, edge->cursor_id));
         dispatch_element_event(std::exchange(input().hovered, nobody), {EVENT_MOUSE_LEAVE});
         if (message_.id == WM_LBUTTONDOWN) {
-            SendMessageW(window_, WM_SYSCOMMAND, SC_SIZE + edge->code, GetMessagePos());
+            SendMessageW(window_, WM_SYSCOMMAND, SC_SIZE + edge, GetMessagePos());
         }
         return true;
     }

@@ -57,7 +57,7 @@ void HostWindowRecord::release_paint_lock() {
     if (const auto missed = std::exchange(state_.missed_area, {})) host_repaint_area(*missed);
 }
 
-void HostWindowRecord::create_surfaces() {
+void HostWindowRecord::host_recreate_graphics() {
     state_.composite = std::make_shared<Surface>(state_.size);
     state_.background = std::make_shared<Surface>(state_.size);
     module_.ensure_scratch_buffer(state_.size);
@@ -222,7 +222,7 @@ void HostWindowRecord::host_fade_in_step() {
         release_paint_lock();
         if (find_host(self)) host_redraw_background();
     } else if (const SharedSurface fade = state_.fade) {
-        fade->blend_from(*state_.composite, whole, state_.fade_alpha);
+        fade->alpha_blend_layer(*state_.composite, whole, state_.fade_alpha);
         present_frame(*fade);
     } else {
         with_window_dc(state_.window, [&](HDC dc) {

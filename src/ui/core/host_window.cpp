@@ -70,7 +70,7 @@ bool HostWindowRecord::host_attach(HWND window, const HostOptions& options) {
     state_.options = completed_options(window, options, module_.os_major_version());
     state_.cursor = module_.default_cursor();
     state_.size = window_size(window);
-    create_surfaces();
+    host_recreate_graphics();
     attached_hosts[self] = this;
     SetPropW(window, host_property, reinterpret_cast<HANDLE>(word));
     create_tooltip_window();
@@ -111,7 +111,7 @@ void HostWindowRecord::host_detach() {
     RemoveWindowSubclass(window, subclass_procedure, 0);
 
     render_queue_.render_queue_clear();
-    destroy_elements(state_.members);
+    destroy_sibling_chain(state_.members);
     remove_tooltip();
     KillTimer(window, static_cast<UINT_PTR>(state_.handle));
     if (GetCapture() == window) ReleaseCapture();
@@ -234,7 +234,7 @@ void HostWindowRecord::host_on_size(WPARAM kind) {
         // The new surfaces are blank until the whole window is painted.
         const PaintLock lock(*this);
         state_.size = size;
-        create_surfaces();
+        host_recreate_graphics();
         if (const ResizedRoutine routine = routines_.resized)
             routine(state_.window, size.cx, size.cy);
         if (!find_host(self)) return;
@@ -256,7 +256,7 @@ LRESULT HostWindowRecord::on_element_moved(ElementHandle handle, bool repaint) {
     return locked ? 0 : 1;
 }
 
-LRESULT HostWindowRecord::send_event(ElementHandle element, const Message& message) {
+LRESULT HostWindowRecord::send_element_event(ElementHandle element, const Message& message) {
     const HostHandle self = state_.handle;
     const LPARAM ticket = deposit(state_.pending_events, message);
     const LRESULT answer =

@@ -260,7 +260,7 @@ private:
     void on_timer(const Message& message);
     void host_on_size(WPARAM kind);
     LRESULT on_element_moved(ElementHandle element, bool repaint);
-    LRESULT send_event(ElementHandle element, const Message& message);
+    LRESULT send_element_event(ElementHandle element, const Message& message);
     void post_event(ElementHandle element, const Message& message);
     void send_invalidate_rect(const RectF& area);
     void post_invalidate_rect(const RectF& area);
@@ -273,7 +273,7 @@ private:
     void track_mouse_leave();
 
     // host_painting.cpp
-    void create_surfaces();
+    void host_recreate_graphics();
     void choose_background(const RepaintOptions& options);
     void paint_background();
     void compose_area(const RectF& area);

@@ -53,7 +53,7 @@ void Surface::copy_to(HDC destination, const RectF& area) const {
     BitBlt(destination, part.x, part.y, part.width, part.height, dc(), part.x, part.y, SRCCOPY);
 }
 
-void Surface::blend_from(const Surface& source, const RectF& area, int alpha) {
+void Surface::alpha_blend_layer(const Surface& source, const RectF& area, int alpha) {
     const RectF part = intersection(area, source.bounds());
     source.blend_to(dc(), part, part, alpha);
 }

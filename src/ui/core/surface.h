@@ -33,7 +33,7 @@ public:
     void copy_to(HDC destination, const RectF& area) const;
     // Mixes in an area from the same place of another surface, with one alpha for all four
     // channels.
-    void blend_from(const Surface& source, const RectF& area, int alpha);
+    void alpha_blend_layer(const Surface& source, const RectF& area, int alpha);
     // The same the other way round, with `part` stretched over `place`.
     void blend_to(HDC destination, const RectF& place, const RectF& part, int alpha) const;
 

@@ -77,8 +77,8 @@ float font_height(GpFont* font, GpGraphics* graphics) {
     return height;
 }
 
-std::optional<RectF> measure_string(GpGraphics* graphics, std::wstring_view text, GpFont* font,
-                                    GpStringFormat* format, const RectF& layout) {
+std::optional<RectF> measure_string_ok(GpGraphics* graphics, std::wstring_view text, GpFont* font,
+                                       GpStringFormat* format, const RectF& layout) {
     const GpRectF room = to_gdiplus(layout);
     GpRectF bounds;
     const std::wstring lines = without_carriage_returns(text);

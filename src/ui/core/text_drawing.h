@@ -31,8 +31,8 @@ std::string font_family_name(GpFont* font);
 float font_height(GpFont* font, GpGraphics* graphics);
 
 // The bounds of the whole text.
-std::optional<RectF> measure_string(GpGraphics* graphics, std::wstring_view text, GpFont* font,
-                                    GpStringFormat* format, const RectF& layout = {});
+std::optional<RectF> measure_string_ok(GpGraphics* graphics, std::wstring_view text, GpFont* font,
+                                       GpStringFormat* format, const RectF& layout = {});
 
 // The bounds of `length` characters from `first` (counted from 0). `region` receives their outline.
 std::optional<RectF> measure_char_ranges(GpGraphics* graphics, std::wstring_view text, GpFont* font,

@@ -130,7 +130,7 @@ TEST_F(PictureBoxTest, HoldsItsFrameWhileStoppedDisabledOrInATransition) {
     picture.element_disabled(false);
 
     const EventCount finished(picture, EVENT_TRANSITION_FINISHED);
-    picture.picture_set_image(picture.picture_image_bytes(), {LookTransition{.frames = 2}});
+    picture.picture_set_image(picture.picture_set_image(), {LookTransition{.frames = 2}});
     tick();
     EXPECT_EQ(frame_colour(), red);
     ASSERT_TRUE(pump_until([&] { return *finished == 1; }));
@@ -140,7 +140,7 @@ TEST_F(PictureBoxTest, HoldsItsFrameWhileStoppedDisabledOrInATransition) {
 
 TEST_F(PictureBoxTest, ATransitionThatNeverRunsDoesNotStopTheAnimation) {
     create_animation({60000, 60000, 60000}, true);
-    picture.picture_set_image(picture.picture_image_bytes(), {LookTransition{}, false});
+    picture.picture_set_image(picture.picture_set_image(), {LookTransition{}, false});
     tick();
     tick();
     EXPECT_EQ(frame_colour(), green);

@@ -38,7 +38,7 @@ TEST_F(ProgressBarTest, TheFillStaysInsideTheFrameForAnyValueAndRange) {
                                  .bar_colour_2 = red,
                                  .rounded = rounded});
             bar.progress_set_value(each.value);
-            EXPECT_EQ(bar.progress_value(), each.value);
+            EXPECT_EQ(bar.progress_set_value(), each.value);
             EXPECT_EQ(painted_bounds(bar, shaded_red),
                       (each.length > 0 ? RectF{2, 2, each.length, 16} : RectF{}));
             bar.element_destroy();

@@ -70,8 +70,8 @@ TEST_F(DrawingTest, NineSliceLeavesNoSeams) {
 
 TEST_F(DrawingTest, ACarriageReturnLeavesNoMark) {
     GpFont* const font = ui_module.default_font().get();
-    EXPECT_EQ(measure_string(graphics, L"一\r\n二", font, nullptr),
-              measure_string(graphics, L"一\n二", font, nullptr));
+    EXPECT_EQ(measure_string_ok(graphics, L"一\r\n二", font, nullptr),
+              measure_string_ok(graphics, L"一\n二", font, nullptr));
     draw_text_halo(graphics, {0, 0, 100, 50}, L"\r\n", font, red);
     EXPECT_EQ(painted_pixels(), 0);
 }
@@ -96,7 +96,7 @@ TEST_F(DrawingTest, DrawsNothingWithoutImageFontOrArea) {
     fill_rounded_rect(graphics, {20, 20, 0, 0}, 4, red);
     draw_border(graphics, {20, 20, 0, -5}, BorderStyle::sunken);
     EXPECT_EQ(painted_pixels(), 0);
-    EXPECT_EQ(measure_string(graphics, L"字", nullptr, nullptr), std::nullopt);
+    EXPECT_EQ(measure_string_ok(graphics, L"字", nullptr, nullptr), std::nullopt);
 }
 
 TEST_F(DrawingTest, MeasuresTextAndSurroundsItWithAHalo) {

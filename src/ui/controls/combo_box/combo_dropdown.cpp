@@ -88,10 +88,11 @@ int run_combo_dropdown(const UiElement& combo, std::span<const std::string> item
     int dropdown_choice = 0;
     ListView list;
     create_list(list, window, size, item_texts);
-    list.listview_set_click_handler([&](const ListViewEvent& click) {
+    const auto dropdown_row_clicked = [&](const ListViewEvent& click) {
         dropdown_choice = click.row;
         PostMessageW(window, WM_CLOSE, 0, 0);
-    });
+    };
+    list.listview_set_click_handler(dropdown_row_clicked);
     select_text(list, shown_text);
 
     ShowWindow(window, SW_SHOWNORMAL);

@@ -47,7 +47,7 @@ TextPlace EditBox::edit_box_column_at_point(int x, int y) const {
     const float own_y = y - element_rect().y;
     const int text_y = static_cast<int>(own_y - state_.text_area.y) - state_.scroll.y;
     const int line = std::max(edit_box_line_at_y(text_y), 1);
-    const TextPlace nearest{line, line_ruler(line).column_nearest(own_x, own_y)};
+    const TextPlace nearest{line, line_ruler(line).char_index_at_point(own_x, own_y)};
     return std::min(nearest, state_.buffer.text_buffer_line_end(line));
 }
 

@@ -48,7 +48,7 @@ PointF LineRuler::edge(int column) const {
     return {box_of(row, unit - 1, unit).right(), row.layout.y};
 }
 
-int LineRuler::column_nearest(float x, float y) const {
+int LineRuler::char_index_at_point(float x, float y) const {
     const Row* row = &rows_.front();
     while (row != &rows_.back() && row[1].layout.y <= y)
         ++row;

@@ -18,7 +18,7 @@ public:
     int columns() const;
     // The top of the place before the column: the right edge of the character before that.
     PointF edge(int column) const;
-    int column_nearest(float x, float y) const;
+    int char_index_at_point(float x, float y) const;
     // The boxes, one to a row, that the characters from `first` to before `end` fill.
     std::vector<RectF> boxes(int first, int end) const;
     void draw(Argb colour) const;

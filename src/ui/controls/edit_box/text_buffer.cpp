@@ -56,8 +56,9 @@ std::wstring column_units_of(std::string_view line) {
 }
 
 float width_of(std::wstring_view text, const TextTools& tools) {
-    const auto box = text.empty() ? std::nullopt
-                                  : measure_string(tools.graphics, text, tools.font, tools.format);
+    const auto box = text.empty()
+                         ? std::nullopt
+                         : measure_string_ok(tools.graphics, text, tools.font, tools.format);
     return box ? box->width : empty_line_width;
 }
 
@@ -171,7 +172,7 @@ TextPlace TextBuffer::text_buffer_place(int position) const {
 
 void TextBuffer::text_buffer_layout(const TextTools& tools, const RectF& text_area,
                                     EditScrollBars mode) {
-    const auto sample = measure_string(tools.graphics, sample_text, tools.font, tools.format);
+    const auto sample = measure_string_ok(tools.graphics, sample_text, tools.font, tools.format);
     line_height_ = sample ? static_cast<int>(sample->height) : 0;
     sample_width_ = sample ? static_cast<int>(sample->width) : 0;
     text_width_ = text_height_ = 0;
