@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/colours.h"
 #include "platform/resource.h"
 #include "ui/core/mask_overlay.h"
 
 namespace corvanta {
 namespace {
-
-constexpr Argb button_text_colour = 0xFE606060;
 
 // However the question is closed, the main window must not stay covered.
 bool uncover_on_close() {
@@ -60,12 +59,11 @@ void ExitConfirmWindow::build_exit_confirm_window(HWND window) {
                                          .shape = FrameShape::small_window,
                                          .resizable = false,
                                          .blur_behind = false});
-    const ButtonOptions look{.text_colour = button_text_colour};
+    const ButtonOptions look{.text_colour = grey_text};
     ExitOkButton.text_button_create(window, {80, 125, 70, 25}, "确 定", look);
-    ExitOkButton.element_bind_callback(EVENT_CLICKED, [](const ElementEvent&) { exit_program(); });
+    ExitOkButton.element_bind_click(exit_program);
     ExitCancelButton.text_button_create(window, {202, 125, 70, 25}, "取 消", look);
-    ExitCancelButton.element_bind_callback(EVENT_CLICKED,
-                                           [this](const ElementEvent&) { on_exit_cancelled(); });
+    ExitCancelButton.element_bind_click([this] { on_exit_cancelled(); });
     ExitConfirmHost.host_show(WindowAnimation::zoom);
     ExitConfirmHost.host_set_close_animation(WindowAnimation::swell);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/main_events.h"
+#include "data/colours.h"
 #include "data/dialogs.h"
 #include "data/export.h"
 #include "data/import.h"
@@ -15,8 +16,6 @@
 namespace corvanta {
 namespace {
 
-constexpr COLORREF window_colour = RGB(96, 96, 96);
-constexpr Argb grey_text = rgb_to_argb(window_colour);
 constexpr Argb white = rgb_to_argb(RGB(255, 255, 255));
 constexpr Argb red = rgb_to_argb(RGB(255, 0, 0));
 constexpr Argb menu_hover_colour = 0x96C8C8C8;
@@ -35,12 +34,8 @@ Entries with_report_dates(Entries entries) {
     return entries;
 }
 
-void on_click(UiElement& element, std::function<void()> routine) {
-    element.element_bind_callback(EVENT_CLICKED, [routine](const ElementEvent&) { routine(); });
-}
-
 void attach_host(Program& program, HWND window) {
-    program.MainHost.host_attach(window, {.colour = window_colour,
+    program.MainHost.host_attach(window, {.colour = window_grey,
                                           .caption = caption_from_style | caption_settings,
                                           .alpha = 255,
                                           .resizable = false,
@@ -76,8 +71,8 @@ void create_check_boxes(Program& program, HWND window) {
     collection.AutoUpdateBox.text_button_create(window, {915, 40, 100, 24}, "自动更新", look);
     collection.SelectAllBox.text_button_create(window, {746, 40, 55, 24}, "全选", look);
     program.InvertSelectionBox.text_button_create(window, {800, 40, 55, 24}, "反选", look);
-    on_click(collection.SelectAllBox, [&] { select_all_box_clicked(program); });
-    on_click(program.InvertSelectionBox, [&] { invert_selection_box_clicked(program); });
+    collection.SelectAllBox.element_bind_click([&] { select_all_box_clicked(program); });
+    program.InvertSelectionBox.element_bind_click([&] { invert_selection_box_clicked(program); });
 }
 
 void fill_menus(Program& program) {
@@ -191,7 +186,7 @@ void create_item_list(Program& program, HWND window) {
                           .selected_text_colour = white,
                           .hover_back_colour = 0x1E000000,
                           .selected_back_colour = 0x3C000000,
-                          .back_colour = 0x78606060,
+                          .back_colour = rgb_to_argb(window_grey, 120),
                           .border = BorderStyle::single});
     insert_columns(
         list,
@@ -231,9 +226,9 @@ void create_buttons(Program& program, HWND window) {
                                                       start_button_idle_text, look);
     program.ImportButton.text_button_create(window, {748, 412, 60, 23}, "导 入", look);
     program.ExportButton.text_button_create(window, {829, 412, 60, 23}, "导 出", look);
-    on_click(program.collection.StartButton, [&] { run_collection(program.collection); });
-    on_click(program.ImportButton, [&] { guard_import(program.data); });
-    on_click(program.ExportButton, [&] { export_if_not_empty(program.data); });
+    program.collection.StartButton.element_bind_click([&] { run_collection(program.collection); });
+    program.ImportButton.element_bind_click([&] { guard_import(program.data); });
+    program.ExportButton.element_bind_click([&] { export_if_not_empty(program.data); });
 }
 
 void create_hidden_elements(Program& program, HWND window) {

@@ -27,7 +27,7 @@ void DataNumberWindow::open(std::string number) {
 void DataNumberWindow::build_data_number_window() {
     attach_host();
     NumberBox.edit_box_create(window(), {55, 40, 100, 25}, data_number_input_,
-                              {.text_colour = dialog_text_colour,
+                              {.text_colour = grey_text,
                                .back_colour = placeholder_back_colour,
                                .input_kind = EditInputKind::integer});
     placeholder_shown_ = true;

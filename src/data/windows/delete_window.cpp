@@ -19,7 +19,7 @@ void DeleteByDataNumberWindow::build_delete_window() {
     attach_host("delete_panel");
     WordListBox.edit_box_create(
         window(), {130, 46, 240, 18}, example_words,
-        {.text_colour = dialog_text_colour, .back_colour = rgb_to_argb(dialog_field_colour)});
+        {.text_colour = grey_text, .back_colour = rgb_to_argb(dialog_field_colour)});
     WordListBox.element_bind_callback(EVENT_FOCUS_LOST,
                                       [this](const ElementEvent&) { restore_example(); });
     bind_tab_key(WordListBox);

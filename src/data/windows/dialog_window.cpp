@@ -11,7 +11,7 @@ DialogWindow::DialogWindow(DataExchange& data, FormDefinition definition)
 
 void DialogWindow::attach_host(std::string_view picture) {
     host_.host_attach(window(), {.background_image = picture.empty() ? "" : resource_bytes(picture),
-                                 .colour = RGB(96, 96, 96),
+                                 .colour = window_grey,
                                  .caption = caption_icon | caption_title | caption_close,
                                  .alpha = 255,
                                  .resizable = false,
@@ -22,7 +22,7 @@ void DialogWindow::attach_host(std::string_view picture) {
 void DialogWindow::create_button(TextButton& button, const RectF& rect, std::string_view text,
                                  std::function<void()> clicked, const ButtonOptions& options) {
     button.text_button_create(window(), rect, text, options);
-    button.element_bind_callback(EVENT_CLICKED, [clicked](const ElementEvent&) { clicked(); });
+    button.element_bind_click(std::move(clicked));
 }
 
 void DialogWindow::bind_tab_key(EditBox& box) {

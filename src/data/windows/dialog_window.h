@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/colours.h"
 #include "data/data_exchange.h"
 #include "platform/form_window.h"
 #include "ui/controls/text_button.h"
@@ -13,7 +14,6 @@
 
 namespace corvanta {
 
-inline constexpr Argb dialog_text_colour = rgb_to_argb(RGB(96, 96, 96));
 inline constexpr COLORREF dialog_field_colour = RGB(236, 236, 236);
 
 class DialogWindow {
@@ -30,7 +30,7 @@ protected:
     void attach_host(std::string_view picture = {});
     void create_button(TextButton& button, const RectF& rect, std::string_view text,
                        std::function<void()> clicked,
-                       const ButtonOptions& options = {.text_colour = dialog_text_colour});
+                       const ButtonOptions& options = {.text_colour = grey_text});
     // Releasing Tab in the box gives the focus to no element, the next time back to the box, and so
     // on.
     void bind_tab_key(EditBox& box);

@@ -36,7 +36,7 @@ void FormulaWindow::create_import_button(TextButton& button, const KeyCombinatio
                                          bool visible) {
     create_button(button, {550, 9, 70, 23}, "导入公式",
                   [this, keys] { show_tdx_code_and_press(keys); },
-                  {.text_colour = dialog_text_colour, .visible = visible});
+                  {.text_colour = grey_text, .visible = visible});
 }
 
 void FormulaWindow::show_tdx_code_and_press(const KeyCombination& keys) {

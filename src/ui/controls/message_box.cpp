@@ -33,7 +33,6 @@ constexpr int resized_button_margin = 10;
 
 constexpr COLORREF standalone_colour = RGB(0, 136, 255);
 constexpr int standalone_alpha = 210;
-constexpr unsigned first_system_with_blur = 6;
 
 // Buttons
 
@@ -137,7 +136,7 @@ void paint_message_box(HWND window, GpGraphics* graphics, int width, int height)
 }
 
 HostOptions own_host_options(const MessageBoxLook& look, const UiModule& ui_module) {
-    const bool can_blur = look.alpha && ui_module.os_major_version() >= first_system_with_blur;
+    const bool can_blur = look.alpha && ui_module.os_major_version() >= glass_os_version;
     return {.background_image = look.background_image,
             .colour = look.colour,
             .alpha = look.alpha,

@@ -1,7 +1,6 @@
 #include "ui/controls/text_button.h"
 
 #include "platform/text.h"
-#include "ui/controls/font_change.h"
 #include "ui/controls/window_look.h"
 #include "ui/core/drawing.h"
 #include "ui/core/host_window.h"
@@ -92,30 +91,6 @@ void TextButton::text_button_text_utf16(std::wstring_view text) {
     const ElementHandle self = element_handle();
     text_button_register_mnemonic(*this, text_button_text());
     if (find_element(self)) element_redraw();
-}
-
-std::string TextButton::text_button_font_face() const {
-    return font_family_name(font_.get());
-}
-
-void TextButton::text_button_font_face(std::string_view face) {
-    text_button_font(changed_font(*this, font_, {.face = std::string(face)}));
-}
-
-int TextButton::text_button_font_style() const {
-    return font_style(font_.get());
-}
-
-void TextButton::text_button_font_style(int style) {
-    text_button_font(changed_font(*this, font_, {.style = style}));
-}
-
-int TextButton::text_button_font_size() const {
-    return static_cast<int>(font_size(font_.get()));
-}
-
-void TextButton::text_button_font_size(int size) {
-    text_button_font(changed_font(*this, font_, {.size = size}));
 }
 
 void TextButton::text_button_icon(std::string_view image_bytes) {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "ui/controls/button_state.h"
-#include "ui/core/element.h"
+#include "ui/controls/text_element.h"
 #include "ui/core/text_drawing.h"
 #include "ui/core/text_format.h"
 #include "ui/core/ui_module.h"
@@ -29,7 +29,7 @@ struct ButtonOptions {
 // Gives whether the host took it.
 bool text_button_register_mnemonic(const UiElement& element, std::string_view text);
 
-class TextButton : public UiElement {
+class TextButton : public TextElement {
 public:
     TextButton() = default;
 
@@ -54,13 +54,13 @@ public:
     void text_button_auto_colour(bool automatic) { change_look(auto_colour_, automatic); }
 
     const Font& text_button_font() const { return font_; }
-    void text_button_font(Font font) { change_look(font_, std::move(font)); }
-    std::string text_button_font_face() const;
-    void text_button_font_face(std::string_view face);
-    int text_button_font_style() const;
-    void text_button_font_style(int style);
-    int text_button_font_size() const;
-    void text_button_font_size(int size);
+    void text_button_font(Font font) { set_font(std::move(font)); }
+    std::string text_button_font_face() const { return current_face(); }
+    void text_button_font_face(std::string_view face) { change_font({.face = std::string(face)}); }
+    int text_button_font_style() const { return current_style(); }
+    void text_button_font_style(int style) { change_font({.style = style}); }
+    int text_button_font_size() const { return current_size(); }
+    void text_button_font_size(int size) { change_font({.size = size}); }
     GpStringFormat* text_button_string_format() const { return format_.text_format_handle(); }
     void text_button_string_format(TextFormat format) { change_look(format_, std::move(format)); }
 
@@ -105,7 +105,6 @@ private:
     const ElementType type_ = ElementType::text_button;
     ButtonState state_ = ButtonState::normal;
     std::wstring text_;
-    Font font_;
     TextEffect text_effect_ = TextEffect::none;
     Argb text_colour_ = transparent;
     bool rounding_ = false;

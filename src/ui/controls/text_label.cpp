@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/text.h"
-#include "ui/controls/font_change.h"
 #include "ui/controls/window_look.h"
 
 namespace corvanta {
@@ -73,36 +72,6 @@ void TextLabel::label_measure() {
             measure_string_ok(graphics, text_, font_.get(), label_string_format(), layout)) {
         text_size_ = {std::lround(bounds->width), std::lround(bounds->height)};
     }
-}
-
-void TextLabel::label_font(Font font) {
-    font_ = std::move(font);
-    label_measure();
-    element_redraw();
-}
-
-std::string TextLabel::label_font_face() const {
-    return font_family_name(font_.get());
-}
-
-void TextLabel::label_font_face(std::string_view face) {
-    label_font(changed_font(*this, font_, {.face = std::string(face)}));
-}
-
-int TextLabel::label_font_style() const {
-    return font_style(font_.get());
-}
-
-void TextLabel::label_font_style(int style) {
-    label_font(changed_font(*this, font_, {.style = style}));
-}
-
-int TextLabel::label_font_size() const {
-    return static_cast<int>(font_size(font_.get()));
-}
-
-void TextLabel::label_font_size(int size) {
-    label_font(changed_font(*this, font_, {.size = size}));
 }
 
 void TextLabel::label_string_format(TextFormat format) {

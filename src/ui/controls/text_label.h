@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "ui/controls/look_transition.h"
+#include "ui/controls/text_element.h"
 #include "ui/core/drawing.h"
-#include "ui/core/element.h"
 #include "ui/core/text_drawing.h"
 #include "ui/core/text_format.h"
 #include "ui/core/ui_module.h"
@@ -43,7 +43,7 @@ struct LabelOptions {
     bool visible = true;
 };
 
-class TextLabel : public UiElement {
+class TextLabel : public TextElement {
 public:
     ElementHandle label_create(const ElementTarget& target, const RectF& rect,
                                std::string_view text, const LabelOptions& options = {});
@@ -78,13 +78,13 @@ public:
     void label_auto_contrast(bool contrast) { change_look(auto_contrast_, contrast); }
 
     const Font& label_font() const { return font_; }
-    void label_font(Font font);
-    std::string label_font_face() const;
-    void label_font_face(std::string_view face);
-    int label_font_style() const;
-    void label_font_style(int style);
-    int label_font_size() const;
-    void label_font_size(int size);
+    void label_font(Font font) { set_font(std::move(font)); }
+    std::string label_font_face() const { return current_face(); }
+    void label_font_face(std::string_view face) { change_font({.face = std::string(face)}); }
+    int label_font_style() const { return current_style(); }
+    void label_font_style(int style) { change_font({.style = style}); }
+    int label_font_size() const { return current_size(); }
+    void label_font_size(int size) { change_font({.size = size}); }
 
     GpStringFormat* label_string_format() const { return format_.text_format_handle(); }
     void label_string_format(TextFormat format);
@@ -111,10 +111,10 @@ private:
     LRESULT label_event_proc(const Message& message);
     void on_create();
     void on_destroy();
+    void on_font_changed() override { label_measure(); }
     void paint_text(const PaintContext& context);
     RectF text_layout(const PaintContext& context, const RectF& area) const;
 
-    Font font_;
     std::wstring text_;
     Argb text_colour_ = transparent;
     BackMode back_mode_ = BackMode::horizontal;

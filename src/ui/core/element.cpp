@@ -224,6 +224,10 @@ void UiElement::element_bind_callback(UINT message, ElementRoutine routine) {
     record_.callbacks.emplace_back(message, std::move(routine));
 }
 
+void UiElement::element_bind_click(std::function<void()> routine) {
+    element_bind_callback(EVENT_CLICKED, [routine](const ElementEvent&) { routine(); });
+}
+
 LRESULT UiElement::element_send_event(const Message& message) {
     return element_created() ? record_.host->send_element_event(record_.handle, message) : 0;
 }

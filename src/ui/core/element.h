@@ -175,6 +175,7 @@ public:
 
     // Binding WM_LBUTTONDBLCLK asks for the presses that stand for a double click.
     void element_bind_callback(UINT message, ElementRoutine routine);
+    void element_bind_click(std::function<void()> routine);
     // Both go through the host window, so that its message hook sees them.
     LRESULT element_send_event(const Message& message);
     void element_post_event(const Message& message);

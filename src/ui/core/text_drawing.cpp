@@ -71,6 +71,22 @@ std::string font_family_name(GpFont* font) {
     return utf16_to_text(name);
 }
 
+float font_size(GpFont* font) {
+    REAL size = 0;
+    if (font) GdipGetFontSize(font, &size);
+    return size;
+}
+
+int font_style(GpFont* font) {
+    INT style = FontStyleRegular;
+    if (font) GdipGetFontStyle(font, &style);
+    return style;
+}
+
+float font_side_margins(GpFont* font) {
+    return font_size(font) / 3;
+}
+
 float font_height(GpFont* font, GpGraphics* graphics) {
     float height = 0;
     if (font) GdipGetFontHeight(font, graphics, &height);

@@ -28,7 +28,13 @@ enum class IconArrangement {
 // Empty when GDI+ does not know the face. The size is in pixels.
 Font create_font(std::string_view face, float size, int style);
 std::string font_family_name(GpFont* font);
+// Both 0 without a font. The size is in pixels.
+float font_size(GpFont* font);
+int font_style(GpFont* font);
 float font_height(GpFont* font, GpGraphics* graphics);
+// GDI+ keeps a sixth of an em free at each end of a text, which the width of its characters lacks.
+// Without room for both, the last character is cut or left out.
+float font_side_margins(GpFont* font);
 
 // The bounds of the whole text.
 std::optional<RectF> measure_string_ok(GpGraphics* graphics, std::wstring_view text, GpFont* font,

@@ -3,7 +3,6 @@
 #include "platform/resource.h"
 #include "platform/text.h"
 #include "ui/controls/combo_box/combo_dropdown.h"
-#include "ui/controls/font_change.h"
 #include "ui/core/host_window.h"
 #include "ui/core/text_drawing.h"
 
