@@ -70,8 +70,7 @@ double scroll_seconds(int rows) {
     records.fill(rows);
     ListView& list = records.list;
     return best_of(20, [&] {
-        return seconds_of(
-            [&] { list.listview_set_scroll_y(list.listview_scroll_position().y - 20); });
+        return seconds_of([&] { list.listview_set_scroll_y(-list.listview_row_rect(1).y - 20); });
     });
 }
 

@@ -141,10 +141,6 @@ int Variant::as_integer() const {
     return converted(VT_I4).value_.lVal;
 }
 
-bool Variant::as_flag() const {
-    return converted(VT_BOOL).value_.boolVal != VARIANT_FALSE;
-}
-
 std::string Variant::as_bytes() const {
     const SAFEARRAY* array = value_.vt == (VT_ARRAY | VT_UI1) ? value_.parray : nullptr;
     if (!array || array->cDims != 1 || !array->pvData) return {};

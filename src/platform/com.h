@@ -69,15 +69,12 @@ public:
     Variant& operator=(Variant other) noexcept;
     ~Variant();
 
-    // A value that does not convert gives the empty text, 0, false or an empty object.
+    // A value that does not convert gives the empty text, 0 or an empty object.
     std::wstring as_utf16() const;
     std::string as_text() const;
     int as_integer() const;
-    bool as_flag() const;
     std::string as_bytes() const;
     ComObject as_object() const;
-
-    const VARIANT& raw() const { return value_; }
 
 private:
     friend class ComObject;

@@ -11,7 +11,6 @@ namespace corvanta {
 namespace {
 
 constexpr int significant_digits = 13;
-constexpr double equality_tolerance = 1e-7;
 
 // Lifts a half that binary fractions hold a hair too low, such as 1.005 times 100.
 constexpr double rounding_nudge = 1e-12;
@@ -91,10 +90,6 @@ double round_number(double number, int decimals) {
     double whole = std::floor(scaled);
     if (scaled - whole >= 0.5) whole += 1;
     return std::copysign(whole / scale, number);
-}
-
-bool same_number(double a, double b) {
-    return std::abs(a - b) <= equality_tolerance;
 }
 
 }  // namespace corvanta

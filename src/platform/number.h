@@ -24,7 +24,4 @@ int truncate_number(double number);
 // Half away from zero: 0.125 gives 0.13 and -0.125 gives -0.13.
 double round_number(double number, int decimals = 0);
 
-// Whether they differ by at most 1e-7.
-bool same_number(double a, double b);
-
 }  // namespace corvanta

@@ -7,6 +7,7 @@
 #include "data/record_lists.h"
 #include "platform/message_pump.h"
 #include "platform/text.h"
+#include "support/list_geometry.h"
 #include "support/message_box_reader.h"
 #include "support/open_popup.h"
 #include "support/program_fixture.h"
@@ -64,8 +65,8 @@ TEST_F(MainWindowTest, EachChoiceBoxLiesOnItsRowAndIsHitBeforeTheList) {
                       box->element_handle());
         }
     }
-    EXPECT_FALSE(list.listview_v_scroll_bar().element_visible());
-    EXPECT_FALSE(list.listview_h_scroll_bar().element_visible());
+    EXPECT_FALSE(vertical_bar(list).element_visible());
+    EXPECT_FALSE(horizontal_bar(list).element_visible());
 }
 
 TEST_F(MainWindowTest, SaysSoWhenTheItemListCannotBeRead) {

@@ -7,6 +7,7 @@
 #include "data/windows/delete_window.h"
 #include "platform/text.h"
 #include "support/file_fault.h"
+#include "support/list_geometry.h"
 
 namespace corvanta {
 namespace {
@@ -86,7 +87,7 @@ protected:
     void click(const UiElement& element) const { UserInput(dialog.window()).click(element); }
 
     void click_field(int row) const {
-        const int height = dialog.FieldList.listview_row_height();
+        const int height = height_of_rows(dialog.FieldList);
         UserInput(dialog.window()).click(22, 56 + height * row - height / 2);
     }
 

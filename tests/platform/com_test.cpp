@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/owned.h"
 #include "platform/text.h"
 
 namespace corvanta {
@@ -21,7 +22,7 @@ TEST_F(ComTest, PassesArgumentsInOrderAndWritesIndexedProperties) {
     EXPECT_EQ(dictionary.get(L"Count").as_text(), "3");
     EXPECT_EQ(dictionary.get(L"Item", {"键"}).as_text(), "值");
     EXPECT_EQ(dictionary.get(L"Item", {"bytes"}).as_bytes(), std::string("a\0b", 3));
-    EXPECT_TRUE(dictionary.get(L"Exists", {7}).as_flag());
+    EXPECT_NE(dictionary.get(L"Exists", {7}).as_integer(), 0);
     EXPECT_TRUE(dictionary.child(L"Item", {7}).call(L"RemoveAll"));
 }
 
@@ -30,9 +31,16 @@ TEST_F(ComTest, NestedArraysSurviveACall) {
     const Variant rows[] = {"first", Variant::array(pair)};
     ASSERT_TRUE(dictionary.call(L"Add", {1, Variant::array(rows)}));
 
-    const Variant back = dictionary.get(L"Item", {1});
-    ASSERT_EQ(back.raw().vt, VT_ARRAY | VT_VARIANT);
-    const VARIANT& second = static_cast<VARIANT*>(back.raw().parray->pvData)[1];
+    VARIANT key{};
+    key.vt = VT_I4;
+    key.lVal = 1;
+    DISPPARAMS arguments{.rgvarg = &key, .cArgs = 1};
+    VARIANT back{};
+    const ScopeExit clear([&] { VariantClear(&back); });
+    dictionary.dispatch()->Invoke(DISPID_VALUE, IID_NULL, 0, DISPATCH_PROPERTYGET, &arguments,
+                                  &back, nullptr, nullptr);
+    ASSERT_EQ(back.vt, VT_ARRAY | VT_VARIANT);
+    const VARIANT& second = static_cast<VARIANT*>(back.parray->pvData)[1];
     ASSERT_EQ(second.vt, VT_ARRAY | VT_VARIANT);
     const auto* inner = static_cast<VARIANT*>(second.parray->pvData);
     EXPECT_EQ(inner[0].lVal, 3);

@@ -47,10 +47,5 @@ TEST(Number, RoundsHalfAwayFromZero) {
     EXPECT_EQ(round_number(1e308, 4), 1e308);
 }
 
-TEST(Number, EqualsWithinATenMillionth) {
-    EXPECT_TRUE(same_number(1, 1 + 9e-8));
-    EXPECT_FALSE(same_number(1, 1 + 2e-7));
-}
-
 }  // namespace
 }  // namespace corvanta

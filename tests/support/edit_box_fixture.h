@@ -10,6 +10,13 @@
 
 namespace corvanta {
 
+// Notes the text area that its paints are given.
+struct WatchedEditBox : EditBox {
+    void edit_box_paint_hook(const PaintContext&, const RectF& area) override { text_area = area; }
+
+    RectF text_area;
+};
+
 class EditBoxFixture : public testing::Test {
 protected:
     static constexpr RectF one_line{20, 20, 160, 20};
@@ -51,15 +58,22 @@ protected:
                 box.element_top() + static_cast<int>(caret.y + caret.height / 2)};
     }
 
+    // How far the start of the text is moved from the corner of the text area: 0 or negative.
+    POINT scroll_offset() const {
+        const RectF start = box.edit_box_caret_rect({});
+        return {static_cast<LONG>(start.x - 1 - box.text_area.x),
+                static_cast<LONG>(start.y + 2 - box.text_area.y)};
+    }
+
     bool caret_in_view() const {
         const RectF caret = box.edit_box_caret_rect(box.edit_box_caret());
-        const RectF area = box.edit_box_text_area();
+        const RectF area = box.text_area;
         return point_in_rect(area, caret.x, caret.y + 2) && caret.bottom() <= area.bottom();
     }
 
     TestWindow test{test_module()};
     const UserInput& user = test.user;
-    EditBox box;
+    WatchedEditBox box;
     int changes = 0;
 };
 

@@ -12,8 +12,6 @@ public:
 
     // One step clockwise.
     void glow_walk();
-    // The centre of the spot, in the button's own coordinates.
-    POINT glow_position() const { return glow_pos_; }
 
 protected:
     LRESULT text_button_event_hook(const Message& message) override;

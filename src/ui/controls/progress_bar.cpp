@@ -62,10 +62,9 @@ void ProgressBar::progress_paint() {
     end_element_paint(*context);
 }
 
-RectF ProgressBar::measure_fill(const RectF& inner) {
+RectF ProgressBar::measure_fill(const RectF& inner) const {
     const float room = std::max(options_.vertical ? inner.height : inner.width, 0.0f);
-    filled_length_ = std::lround(room * filled_share(options_));
-    const auto length = static_cast<float>(filled_length_);
+    const auto length = static_cast<float>(std::lround(room * filled_share(options_)));
     if (options_.vertical) return {inner.x, inner.bottom() - length, inner.width, length};
     return {inner.x, inner.y, length, inner.height};
 }

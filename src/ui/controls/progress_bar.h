@@ -30,8 +30,6 @@ public:
     // range shows an empty bar.
     void progress_set_value(int value) { change_look(options_.value, value); }
     int progress_set_value() const { return options_.value; }
-    // In pixels, at the last paint.
-    int progress_filled_length() const { return filled_length_; }
 
     void progress_set_colours(std::optional<Argb> colour_1, std::optional<Argb> colour_2 = {});
     Argb progress_back_colour() const { return options_.back_colour; }
@@ -52,7 +50,7 @@ protected:
 private:
     LRESULT progress_event_proc(const Message& message);
     bool rounded() const { return options_.rounded.value_or(false); }
-    RectF measure_fill(const RectF& inner);
+    RectF measure_fill(const RectF& inner) const;
     void clip_to(GpGraphics* graphics, const RectF& area) const;
     void shade(GpGraphics* graphics, const RectF& outer, Argb colour) const;
     void paint_trough(GpGraphics* graphics, const RectF& outer, const RectF& inner) const;
@@ -60,7 +58,6 @@ private:
     void paint_frame(GpGraphics* graphics, const RectF& outer) const;
 
     ProgressOptions options_;
-    int filled_length_ = 0;
 };
 
 }  // namespace corvanta

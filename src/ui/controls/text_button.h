@@ -76,8 +76,6 @@ public:
     int text_button_icon_gap() const { return spacing_.gap; }
     void text_button_icon_gap(int gap) { change_look(spacing_.gap, gap); }
 
-    // The look of the last paint.
-    ButtonState text_button_state() const { return state_; }
     void text_button_paint(std::optional<ButtonState> state = {}, bool clear = true);
 
 protected:

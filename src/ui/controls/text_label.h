@@ -55,8 +55,6 @@ public:
     const std::wstring& label_text_utf16() const { return text_; }
 
     void label_measure();
-    // As last measured. A wrapping text is measured without bounds.
-    SIZE label_text_size() const { return text_size_; }
 
     Argb label_text_colour() const { return text_colour_; }
     void label_text_colour(Argb colour) { change_look(text_colour_, colour); }
@@ -127,7 +125,7 @@ private:
     bool auto_contrast_ = false;
     Argb halo_colour_ = 0;
     TextFormat format_;
-    SIZE text_size_{};
+    SIZE text_size_{};  // a wrapping text is measured without bounds
     std::optional<LookTransition> text_transition_;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/message_pump.h"
+#include "support/list_geometry.h"
 #include "support/open_popup.h"
 #include "support/test_module.h"
 #include "ui/controls/list_view/list_view.h"
@@ -18,7 +19,7 @@ ListView& list_of(const OpenPopup& dropdown) {
 
 PopupRoutine click_row(int row) {
     return [row](const OpenPopup& dropdown) {
-        const int height = list_of(dropdown).listview_row_height();
+        const int height = height_of_rows(list_of(dropdown));
         dropdown.user.click(20, (row - 1) * height + height / 2 + 2);
     };
 }
@@ -114,9 +115,9 @@ TEST_F(ComboBoxTest, DropsDownWhereThereIsRoom) {
     create();
     open([](const OpenPopup& dropdown) {
         const ListView& list = list_of(dropdown);
-        const int rows_height = 3 * std::max(19, list.listview_row_height());
+        const int rows_height = 3 * std::max(19, height_of_rows(list));
         EXPECT_EQ(dropdown.rect(), make_rectf(70, 102, 120, rows_height + 6));
-        EXPECT_FALSE(list.listview_v_scroll_bar().element_visible());
+        EXPECT_FALSE(vertical_bar(list).element_visible());
         dropdown.close();
     });
     create({}, {});

@@ -68,8 +68,8 @@ protected:
         for (const TextPlace place : {box.edit_box_anchor(), box.edit_box_caret()})
             EXPECT_EQ(stored.text_buffer_place(box.edit_box_byte_position(place)), place);
 
-        EXPECT_LE(box.edit_box_scroll_offset().x, 0);
-        EXPECT_LE(box.edit_box_scroll_offset().y, 0);
+        EXPECT_LE(scroll_offset().x, 0);
+        EXPECT_LE(scroll_offset().y, 0);
         EXPECT_GE(box.edit_box_caret_rect(stored.text_buffer_end()).bottom(), 0);
         EXPECT_TRUE(changes == 1 || text == text_before);
         if (box.edit_box_input_kind() == EditInputKind::password) {

@@ -154,8 +154,8 @@ TEST_F(EditBoxViewTest, ALongLineScrollsWithTheCaretAndWithADrag) {
     open("");
     user.type(std::wstring(40, L'W'));
     EXPECT_TRUE(caret_in_view());
-    const LONG scrolled = box.edit_box_scroll_offset().x;
-    while (box.edit_box_scroll_offset().x == scrolled && box.edit_box_caret().column > 0)
+    const LONG scrolled = scroll_offset().x;
+    while (scroll_offset().x == scrolled && box.edit_box_caret().column > 0)
         user.key(VK_LEFT);
     EXPECT_NEAR(point_of(box.edit_box_caret()).x, 22 + 156 / 5, 1);
 
@@ -163,16 +163,16 @@ TEST_F(EditBoxViewTest, ALongLineScrollsWithTheCaretAndWithADrag) {
     for (int x = 0; x > -20; --x)
         user.move(x, 200);
     EXPECT_EQ(box.edit_box_caret(), TextPlace{});
-    EXPECT_EQ(box.edit_box_scroll_offset().x, 0);
+    EXPECT_EQ(scroll_offset().x, 0);
 }
 
 TEST_F(EditBoxViewTest, TheWheelAndTheBarsScrollWithinTheText) {
     open("fits", {.multi_line = true});
-    EXPECT_EQ(box.edit_box_text_area(), (RectF{2, 3, 186, 85}));
+    EXPECT_EQ(box.text_area, (RectF{2, 3, 186, 85}));
     EXPECT_EQ(bar(0).element_rect(), (RectF{208, 23, 10, 85}));
     EXPECT_EQ(bar(1).element_rect(), (RectF{22, 108, 186, 10}));
     user.wheel(-1);
-    EXPECT_EQ(box.edit_box_scroll_offset().y, 0);
+    EXPECT_EQ(scroll_offset().y, 0);
 
     box.edit_box_text(std::string(60, 'W') + numbered_lines(12));
     const int top = point_of({1, 0}).y;
@@ -182,19 +182,19 @@ TEST_F(EditBoxViewTest, TheWheelAndTheBarsScrollWithinTheText) {
     EXPECT_EQ(bar(0).scroll_bar_position(), 3 * line_height);
     for (int notch = 0; notch < 4; ++notch)
         user.wheel(-1);
-    EXPECT_EQ(box.edit_box_scroll_offset().y, 85 - 12 * line_height);
+    EXPECT_EQ(scroll_offset().y, 85 - 12 * line_height);
 
     user.press(213, 23 + bar(0).scroll_bar_thumb_offset() + 5);
     user.move(213, 0);
     user.release(213, 0);
-    EXPECT_EQ(box.edit_box_scroll_offset().y, 0);
+    EXPECT_EQ(scroll_offset().y, 0);
     user.press(22 + bar(1).scroll_bar_thumb_offset() + 5, 113);
     user.move(390, 113);
     user.release(390, 113);
-    EXPECT_EQ(box.edit_box_scroll_offset().x, -bar(1).scroll_bar_max());
+    EXPECT_EQ(scroll_offset().x, -bar(1).scroll_bar_max());
 
     box.element_move({.width = 900, .height = 280});
-    EXPECT_EQ(box.edit_box_scroll_offset().x, 0);
+    EXPECT_EQ(scroll_offset().x, 0);
     EXPECT_EQ(bar(0).element_left(), 908);
 }
 
@@ -230,7 +230,7 @@ TEST_F(EditBoxViewTest, AWrappedLineIsHitAndHighlightedRowByRow) {
     box.edit_box_text("start " + std::string(26, 'a') + " " + std::string(40, 'W'));
     EXPECT_GT(point_of({1, 34}).y, point_of({1, 32}).y);
     for (int column = 1; column <= 73; ++column)
-        EXPECT_LT(point_of({1, column}).x, 20 + box.edit_box_text_area().right());
+        EXPECT_LT(point_of({1, column}).x, 20 + box.text_area.right());
 }
 
 TEST_F(EditBoxViewTest, ColoursApplyAtOnce) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ranges>
+
 #include "support/element_look.h"
 #include "support/test_module.h"
 #include "support/test_window.h"
@@ -12,8 +15,20 @@ namespace {
 struct GlowButtonTest : testing::Test {
     GlowButtonTest() { button.text_button_create(window.window, {20, 20, 70, 26}, "确认"); }
 
-    std::pair<LONG, LONG> position() const {
-        return {button.glow_position().x, button.glow_position().y};
+    // The pixel that has come nearest to white, against a button in that state without a glow.
+    POINT brightest_point(ButtonState state) const {
+        GlowButton unlit;
+        unlit.text_button_create(window.window, button.element_rect(), "确认", {.visible = false});
+        unlit.text_button_paint(state);
+        const auto plain = look_of(unlit);
+        const auto lit = look_of(button);
+        const auto light = [&](int index) {
+            const auto darkness = [](Argb pixel) { return 256.0 - split_argb(pixel).red; };
+            const bool solid = split_argb(plain[index]).alpha > 200;
+            return solid ? darkness(plain[index]) / darkness(lit[index]) : 0;
+        };
+        const int index = std::ranges::max(std::views::iota(0, 70 * 26), {}, light);
+        return {index % 70, index / 70};
     }
 
     TestWindow window{test_module()};
@@ -22,13 +37,17 @@ struct GlowButtonTest : testing::Test {
 
 TEST_F(GlowButtonTest, TheGlowWalksClockwiseFromCornerToCorner) {
     window.user.key(VK_TAB);
-    const std::pair<int, std::pair<LONG, LONG>> legs[] = {
-        {0, {6, 0}}, {11, {68, 0}}, {4, {68, 22}}, {12, {0, 22}}, {4, {0, 0}}, {1, {6, 0}}};
+    const std::pair<int, POINT> legs[] = {{0, {6, 0}},   {11, {68, 0}}, {4, {68, 22}},
+                                          {12, {0, 22}}, {4, {0, 0}},   {1, {6, 0}}};
     for (const auto& [steps, end] : legs) {
         for (int step = 0; step < steps; ++step) {
             button.glow_walk();
         }
-        EXPECT_EQ(position(), end);
+        button.text_button_paint(ButtonState::normal);
+        // The corners are round, so the light is seen a little beside them.
+        const POINT seen = brightest_point(ButtonState::normal);
+        EXPECT_NEAR(seen.x, end.x, 3);
+        EXPECT_NEAR(seen.y, end.y, 3);
     }
 }
 
@@ -53,10 +72,9 @@ TEST_F(GlowButtonTest, TheGlowGoesOnThroughAFadeAndAfterIt) {
     const EventCount finished(button, EVENT_TRANSITION_FINISHED);
     const EventCount ticks(button, WM_TIMER);
     window.user.key(VK_TAB);
-    const auto start = position();
     button.element_send_event({EVENT_MOUSE_ENTER});
     ASSERT_TRUE(pump_until([&] { return *finished > 0; }));
-    EXPECT_NE(position(), start);
+    EXPECT_GE(brightest_point(ButtonState::hover).x, 12);
 
     const int ticks_so_far = *ticks;
     EXPECT_TRUE(pump_until([&] { return *ticks > ticks_so_far; }));

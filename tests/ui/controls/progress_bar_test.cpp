@@ -70,7 +70,6 @@ TEST_F(ProgressBarTest, ABarWithoutRoomInsideShowsNoFill) {
     bar.progress_set_value(50);
     bar.progress_create(window.window, {10, 10, 3, 3},
                         {.value = 100, .bar_colour_1 = red, .bar_colour_2 = red, .rounded = true});
-    EXPECT_EQ(bar.progress_filled_length(), 0);
     EXPECT_TRUE(painted_bounds(bar, shaded_red).empty());
 }
 
@@ -102,7 +101,7 @@ TEST_F(ProgressBarTest, ItsHooksTakeOverTheParts) {
 
     hooked.frozen = true;
     hooked.progress_set_value(80);
-    EXPECT_EQ(hooked.progress_filled_length(), 60);
+    EXPECT_EQ(hooked.offered_fill.width, 60);
 }
 
 }  // namespace

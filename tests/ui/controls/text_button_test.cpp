@@ -23,6 +23,9 @@ TEST_F(TextButtonTest, GoesThroughItsLooksWithTheMouse) {
     const EventCount clicks(button, EVENT_CLICKED);
     const EventCount fades(button, EVENT_TRANSITION_STARTED);
     const EventCount finished(button, EVENT_TRANSITION_FINISHED);
+    button.text_button_paint(ButtonState::pressed);
+    const auto pressed = look_of(button);
+    button.text_button_paint(ButtonState::normal);
     const auto normal = look_of(button);
 
     window.user.move(30, 30);
@@ -32,7 +35,7 @@ TEST_F(TextButtonTest, GoesThroughItsLooksWithTheMouse) {
 
     const int fades_before_press = *fades;
     window.user.press(30, 30);
-    EXPECT_EQ(button.text_button_state(), ButtonState::pressed);
+    EXPECT_EQ(look_of(button), pressed);
     EXPECT_NE(look_of(button), hover);
     window.user.release(30, 30);
     EXPECT_EQ(look_of(button), hover);
@@ -51,8 +54,10 @@ TEST_F(TextButtonTest, ShowsItsFocusFrameOnlyForTheKeyboard) {
     window.host.host_set_focus_element(ElementHandle::none);
 
     window.user.key(VK_TAB);
-    EXPECT_EQ(button.text_button_state(), ButtonState::focused);
-    EXPECT_NE(look_of(button), without_frame);
+    const auto with_frame = look_of(button);
+    EXPECT_NE(with_frame, without_frame);
+    button.text_button_paint(ButtonState::focused);
+    EXPECT_EQ(look_of(button), with_frame);
 }
 
 TEST_F(TextButtonTest, ItsMnemonicFollowsItsText) {

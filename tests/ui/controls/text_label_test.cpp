@@ -40,7 +40,9 @@ TEST_F(TextLabelTest, WrapsOnlyWhenAskedAndCutsTheLastLineAtItsMargin) {
     label.label_wrap(true);
     EXPECT_EQ(painted_bounds(label).bottom(), 38);
     label.label_measure();
-    EXPECT_GT(label.label_text_size().cx, 200);
+    label.label_wrap(false);
+    const RectF line = painted_bounds(label);
+    EXPECT_NEAR(line.y + line.height / 2, 20, 2);
 }
 
 TEST_F(TextLabelTest, PaintsBackgroundAndBorderWithoutAText) {
@@ -90,7 +92,7 @@ TEST_F(TextLabelTest, ChangesOnePropertyOfItsFontAndKeepsTheOthers) {
     label.label_create(window.window, place, "完成");
     EXPECT_EQ(label.label_font(), test_module().default_font());
     const std::string face = label.label_font_face();
-    const SIZE before = label.label_text_size();
+    const RectF before = painted_bounds(label);
 
     label.label_font_style(FontStyleBold);
     label.label_font_size(24);
@@ -98,7 +100,9 @@ TEST_F(TextLabelTest, ChangesOnePropertyOfItsFontAndKeepsTheOthers) {
     EXPECT_EQ(label.label_font_style(), FontStyleBold);
     EXPECT_EQ(label.label_font_size(), 24);
     EXPECT_EQ(label.label_font_face(), face);
-    EXPECT_GT(label.label_text_size().cy, before.cy * 3 / 2);
+    const RectF after = painted_bounds(label);
+    EXPECT_GT(after.height, before.height * 3 / 2);
+    EXPECT_NEAR(after.y + after.height / 2, 30, 3);
 }
 
 TEST_F(TextLabelTest, SurvivesUseBeforeCreationAndWithoutAreaOrFont) {
@@ -119,19 +123,22 @@ struct HookedLabel : TextLabel {
     LRESULT label_event_hook(const Message& message) override {
         return frozen && message.id == WM_PAINT ? 0 : not_handled;
     }
-    void label_created_hook() override { width_at_creation = label_text_size().cx; }
+    void label_created_hook() override {
+        label_paint();
+        text_at_creation = painted_bounds(*this);
+    }
     void label_adjust_text_rect(RectF& rect) override { rect.x += 50; }
 
     bool frozen = false;
-    int width_at_creation = 0;
+    RectF text_at_creation;
 };
 
 TEST_F(TextLabelTest, ItsHooksSeeTheMeasuredTextMoveItAndKeepEventsAway) {
     HookedLabel hooked;
     hooked.label_create(window.window, place, "完成");
     label.label_create(window.window, place, "完成");
-    EXPECT_GT(hooked.width_at_creation, 20);
     const RectF moved = adjust_rectf(painted_bounds(label), 50, 0, 0, 0);
+    EXPECT_EQ(hooked.text_at_creation, moved);
     EXPECT_EQ(painted_bounds(hooked), moved);
 
     hooked.frozen = true;

@@ -9,6 +9,13 @@
 namespace corvanta {
 namespace {
 
+// Leaves the button in its pressed look.
+bool looks_pressed(TextButton& button) {
+    const auto shown = look_of(button);
+    button.text_button_paint(ButtonState::pressed);
+    return look_of(button) == shown;
+}
+
 struct StartedModule : SecondModule {
     StartedModule() { ui_module_startup(); }
 };
@@ -55,13 +62,13 @@ TEST_F(SlideButtonTest, IgnoresTheMouseOnItsHiddenPart) {
     window.user.press(110, 30);
     button.element_send_event({WM_TIMER});
     EXPECT_EQ(button.slide_offset(), 85);
-    EXPECT_NE(button.text_button_state(), ButtonState::pressed);
+    EXPECT_FALSE(looks_pressed(button));
 }
 
 TEST_F(SlideButtonTest, KeepsSlidingInWhileAPressOnItIsHeld) {
     window.user.move(105, 30);
     window.user.press(105, 30);
-    EXPECT_EQ(button.text_button_state(), ButtonState::pressed);
+    EXPECT_TRUE(looks_pressed(button));
     window.user.move(190, 30);
     button.element_send_event({WM_TIMER});
     EXPECT_EQ(button.slide_offset(), 65);

@@ -75,11 +75,8 @@ public:
 
     // Geometry
 
-    // Both in the element's own coordinates.
-    RectF edit_box_text_area() const { return state_.text_area; }
+    // In the element's own coordinates.
     RectF edit_box_caret_rect(TextPlace place) const;
-    // How far the text is moved from the corner of the text area: 0 or negative.
-    POINT edit_box_scroll_offset() const { return state_.scroll; }
     // `y` counts from the top of the text. Gives 0 above the text and the last line below it.
     int edit_box_line_at_y(int y) const;
     // The place nearest to a point of the window.

@@ -73,7 +73,6 @@ public:
     bool listview_set_cell_icon(int row, int column, int icon, bool redraw = false);
     int listview_row_value(int row) const;
     bool listview_set_row_value(int row, int value);
-    Argb listview_row_colour(int row) const;
     void listview_set_row_colour(int row, Argb colour, bool redraw = true);
     bool listview_row_checked(int row) const;
     // Gives the row's mark. The check routine is for the mouse alone.
@@ -121,19 +120,13 @@ public:
     // Brings a row that is out of view to the bottom edge, or as near to it as the list allows.
     bool listview_ensure_visible(int row);
     // Positions are the pixels scrolled out of view, kept within the content.
-    POINT listview_scroll_position() const { return scroll_; }
     void listview_set_scroll_x(int position);
     void listview_set_scroll_y(int position);
-    const ScrollBar& listview_h_scroll_bar() const { return h_scroll_bar_; }
-    const ScrollBar& listview_v_scroll_bar() const { return v_scroll_bar_; }
 
     // The range is that of the view: it can name rows that do not exist.
     int listview_first_visible() const { return listview_row_at_y(scroll_.y); }
     int listview_last_visible() const;
-    int listview_row_height() const { return layout_.row_height; }
-    // Where the rows show, in the element's own coordinates.
-    RectF listview_view_rect() const { return layout_.view; }
-    // From the corner of the view, before the horizontal scroll.
+    // From the corner of the area where the rows show, before the horizontal scroll.
     RectF listview_row_rect(int row) const;
     // The first row of the line that lies `y` pixels below the top of the content.
     int listview_row_at_y(int y) const;

@@ -109,10 +109,6 @@ bool ListView::listview_set_row_value(int row, int value) {
     return true;
 }
 
-Argb ListView::listview_row_colour(int row) const {
-    return has_row(row) ? rows_[row - 1].text_colour : 0;
-}
-
 void ListView::listview_set_row_colour(int row, Argb colour, bool redraw) {
     if (!has_row(row)) return;
     rows_[row - 1].text_colour = colour;

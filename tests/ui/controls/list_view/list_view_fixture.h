@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/message_pump.h"
+#include "support/list_geometry.h"
 #include "support/test_module.h"
 #include "support/test_window.h"
 #include "ui/controls/list_view/list_view.h"
@@ -42,7 +43,7 @@ protected:
     // Half way down the row and `x` pixels into it, in the window's coordinates.
     POINT point_of(int row, int x = 50) const {
         const RectF rect = list.listview_row_rect(row);
-        const RectF view = list.listview_view_rect();
+        const RectF view = rows_area(list);
         return {static_cast<LONG>(list.element_left() + view.x + rect.x + x),
                 static_cast<LONG>(list.element_top() + view.y + rect.y + rect.height / 2)};
     }

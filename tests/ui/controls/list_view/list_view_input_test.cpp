@@ -137,8 +137,8 @@ TEST_F(ListViewInput, TheWheelScrollsThreeRowsAndStopsAtBothEnds) {
     click(1);
     for (const auto& [notches, position] : {std::pair{1, 0}, {-1, 90}, {-1, 144}, {1, 54}}) {
         stage.user.wheel(notches);
-        EXPECT_EQ(list.listview_scroll_position().y, position);
-        EXPECT_EQ(list.listview_v_scroll_bar().scroll_bar_position(), position);
+        EXPECT_EQ(scrolled_down(list), position);
+        EXPECT_EQ(vertical_bar(list).scroll_bar_position(), position);
     }
     EXPECT_EQ(list.listview_hit_test(130, 12).row, 2);
     EXPECT_EQ(list.listview_hit_test(130, 12).column, 2);
@@ -153,11 +153,11 @@ TEST_F(ListViewInput, TheIconGridLaysRowsOutInLinesAndHasNoCheckBoxes) {
     EXPECT_EQ(list.listview_hit_test(190, 20).row, 0);
 
     list.listview_ensure_visible(6);
-    EXPECT_EQ(list.listview_scroll_position().y, 3 * cell.height - 96);
+    EXPECT_EQ(scrolled_down(list), 3 * cell.height - 96);
     list.listview_delete_row(7);
-    EXPECT_EQ(list.listview_v_scroll_bar().scroll_bar_max(), 3 * cell.height - 96);
+    EXPECT_EQ(vertical_bar(list).scroll_bar_max(), 3 * cell.height - 96);
     list.element_move({.width = 30});
-    EXPECT_EQ(list.listview_v_scroll_bar().scroll_bar_max(), 6 * cell.height - 96);
+    EXPECT_EQ(vertical_bar(list).scroll_bar_max(), 6 * cell.height - 96);
 }
 
 TEST_F(ListViewInput, ARoutineMayEmptyOrDestroyTheList) {
@@ -248,14 +248,14 @@ protected:
         for (const int row : selection) {
             ASSERT_TRUE(list.listview_index_valid(row));
         }
-        ASSERT_GE(list.listview_scroll_position().y, 0);
+        ASSERT_GE(scrolled_down(list), 0);
     }
 
     void check_window() {
         batch.reset();
         ASSERT_TRUE(look_is_current());
-        const ScrollBar& bar = list.listview_v_scroll_bar();
-        ASSERT_EQ(bar.scroll_bar_position(), list.listview_scroll_position().y);
+        const ScrollBar& bar = vertical_bar(list);
+        ASSERT_EQ(bar.scroll_bar_position(), scrolled_down(list));
         ASSERT_LE(bar.scroll_bar_position(), bar.scroll_bar_max());
         ASSERT_EQ(bar.element_visible(), bar.scroll_bar_max() > 0);
     }

@@ -85,8 +85,8 @@ TEST_F(ListViewLook, EachViewShowsItsRowsAndOnlyTheReportAHeader) {
         }
         view->listview_set_row_checked(1, true);
         view->listview_current_row(2);
-        EXPECT_EQ(view->listview_view_rect().y, view == &list ? 2 + icon_size + 6 : 2);
-        EXPECT_EQ(view->listview_h_scroll_bar().element_visible(), view == &list);
+        EXPECT_EQ(rows_area(*view).y, view == &list ? 2 + icon_size + 6 : 2);
+        EXPECT_EQ(horizontal_bar(*view).element_visible(), view == &list);
     }
     move_to(3);
     save_screenshot(stage.host, L"list_views");

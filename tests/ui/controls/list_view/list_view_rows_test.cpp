@@ -27,7 +27,7 @@ TEST_F(ListViewTest, CellsFollowTheirColumns) {
     list.element_destroy();
     EXPECT_EQ(list.listview_row_count() + list.listview_column_count(), 0);
     create(5);
-    EXPECT_TRUE(list.listview_v_scroll_bar().element_visible());
+    EXPECT_TRUE(vertical_bar(list).element_visible());
 }
 
 TEST_F(ListViewTest, APositionOutOfRangeChangesNothing) {
@@ -51,7 +51,7 @@ TEST_F(ListViewTest, APositionOutOfRangeChangesNothing) {
     process_messages();
     EXPECT_EQ(list.listview_row_count(), 3);
     EXPECT_EQ(list.listview_column_count(), 2);
-    EXPECT_FALSE(list.listview_v_scroll_bar().element_visible());
+    EXPECT_FALSE(vertical_bar(list).element_visible());
 }
 
 TEST_F(ListViewTest, FindsRowsByWholeCharactersAndByValue) {
@@ -112,9 +112,8 @@ TEST_F(ListViewTest, TheHighlightsStayWithTheirNumbersWhenRowsMove) {
     list.listview_current_row(4);
     const RectF second_row = list.listview_row_rect(2);
     UserInput(list.element_host_window())
-        .move(
-            list.element_left() + 30,
-            list.element_top() + static_cast<int>(list.listview_view_rect().y + second_row.y) + 5);
+        .move(list.element_left() + 30,
+              list.element_top() + static_cast<int>(rows_area(list).y + second_row.y) + 5);
     const auto expect_highlights = [&](const Rows& selected) {
         EXPECT_EQ(rows_in(RowState::selected), selected);
         EXPECT_EQ(rows_in(RowState::hover), Rows{2});
@@ -132,17 +131,17 @@ TEST_F(ListViewTest, TheHighlightsStayWithTheirNumbersWhenRowsMove) {
 // Scrolling
 
 TEST_F(ListViewTest, TheBarsComeAndGoWithTheContent) {
-    const ScrollBar& vertical = list.listview_v_scroll_bar();
-    const ScrollBar& horizontal = list.listview_h_scroll_bar();
     create(3);
-    EXPECT_EQ(list.listview_view_rect(), (RectF{2, 2, 196, 96}));
+    const ScrollBar& vertical = vertical_bar(list);
+    const ScrollBar& horizontal = horizontal_bar(list);
+    EXPECT_EQ(rows_area(list), (RectF{2, 2, 196, 3 * row_height}));
     EXPECT_EQ(list.listview_last_visible(), 4);
     EXPECT_FALSE(vertical.element_visible() || horizontal.element_visible());
 
     add_rows(7);
     list.listview_set_column_width(2, 200);
     process_messages();
-    EXPECT_EQ(list.listview_view_rect(), (RectF{2, 2, 186, 86}));
+    EXPECT_EQ(rows_area(list), (RectF{2, 2, 186, 86}));
     EXPECT_EQ(vertical.element_rect(), (RectF{198, 13, 10, 94}));
     EXPECT_EQ(horizontal.element_rect(), (RectF{13, 98, 184, 10}));
     EXPECT_EQ(vertical.scroll_bar_max(), 10 * row_height - 86);
@@ -152,9 +151,9 @@ TEST_F(ListViewTest, TheBarsComeAndGoWithTheContent) {
     list.listview_set_scroll_x(500);
     list.listview_set_scroll_y(500);
     list.listview_delete_row(10);
-    EXPECT_EQ(list.listview_scroll_position().y, 9 * row_height - 86);
+    EXPECT_EQ(scrolled_down(list), 9 * row_height - 86);
     list.listview_delete_column(2);
-    EXPECT_EQ(list.listview_scroll_position().x, 0);
+    EXPECT_EQ(horizontal.scroll_bar_position(), 0);
     EXPECT_FALSE(horizontal.element_visible());
 
     list.element_move({.height = 280});
@@ -175,8 +174,8 @@ TEST_F(ListViewTest, EnsureVisibleBringsARowToTheBottomEdgeButNeverScrollsAboveT
         {4, 0}, {50, 50 * row_height - 96}, {48, 50 * row_height - 96}, {100, 2904}, {2, 0}};
     for (const auto& [row, position] : steps) {
         EXPECT_TRUE(list.listview_ensure_visible(row));
-        EXPECT_EQ(list.listview_scroll_position().y, position) << row;
-        EXPECT_EQ(list.listview_v_scroll_bar().scroll_bar_position(), position) << row;
+        EXPECT_EQ(scrolled_down(list), position) << row;
+        EXPECT_EQ(vertical_bar(list).scroll_bar_position(), position) << row;
     }
 }
 
@@ -188,7 +187,7 @@ TEST_F(ListViewTest, AWholeMarketOfRowsPostsOneNotificationAndScrollsToItsEnd) {
     add_rows(100'000);
     process_messages();
     EXPECT_EQ(notifications, 1);
-    EXPECT_EQ(list.listview_v_scroll_bar().scroll_bar_max(), 100'000 * row_height - 96);
+    EXPECT_EQ(vertical_bar(list).scroll_bar_max(), 100'000 * row_height - 96);
 
     stage.user.press(203, 30);
     stage.user.move(203, 250);
@@ -217,7 +216,7 @@ TEST_F(ListViewTest, ABatchPaintsOnlyWhenAskedAndAtItsEnd) {
             process_messages();
         }
     };
-    const ScrollBar& bar = list.listview_v_scroll_bar();
+    const ScrollBar& bar = vertical_bar(list);
     add_rows(10);  // its notification arrives during the batch
     {
         const ListViewBatch batch(list);
