@@ -9,11 +9,6 @@ namespace {
 
 constexpr DWORD poll_ms = 50;
 
-bool is_always_a_crash(DWORD code) {
-    return code == EXCEPTION_ACCESS_VIOLATION || code == EXCEPTION_ILLEGAL_INSTRUCTION ||
-           code == EXCEPTION_INT_DIVIDE_BY_ZERO || code == EXCEPTION_STACK_OVERFLOW;
-}
-
 // The debugger is handed every loaded file, and an open one could not be replaced or removed.
 void close_file_of(const DEBUG_EVENT& event) {
     if (event.dwDebugEventCode == CREATE_PROCESS_DEBUG_EVENT)

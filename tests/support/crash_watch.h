@@ -12,6 +12,11 @@
 
 namespace corvanta {
 
+inline bool is_always_a_crash(DWORD code) {
+    return code == EXCEPTION_ACCESS_VIOLATION || code == EXCEPTION_ILLEGAL_INSTRUCTION ||
+           code == EXCEPTION_INT_DIVIDE_BY_ZERO || code == EXCEPTION_STACK_OVERFLOW;
+}
+
 class CrashWatch {
 public:
     // A process that crashes is ended there and then, with the crash's code as its exit code.

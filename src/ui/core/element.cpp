@@ -75,24 +75,27 @@ ElementHandle UiElement::element_create(const ElementTarget& target, const RectF
     return find_element(self) ? self : ElementHandle::none;
 }
 
+// A routine that runs on the way may free the host or this object. That comes here again and ends
+// the element, so that it outlasts neither; the first call then finds nothing left to do.
 void UiElement::element_destroy() {
-    if (!element_created() || record_.being_destroyed) return;
-    const HostHandle host = record_.host->handle();
-    record_.being_destroyed = true;
+    if (!element_created()) return;
+    const ElementHandle self = record_.handle;
     record_.visible = false;
     element_invalidate();
 
     destroy_sibling_chain(record_.children);
-    element_proc({WM_DESTROY});
+    if (!find_element(self)) return;
+    if (!std::exchange(record_.told_of_destruction, true)) element_proc({WM_DESTROY});
+    if (!find_element(self)) return;
 
+    HostWindowRecord& host = *record_.host;
     stop_transition();
     stop_element_timer();
-    if (find_host(host)) element_unlink();
-    const ElementHandle self = record_.handle;
+    element_unlink();
     created_elements.erase(self);
     record_ = {};
-    // Last, because releasing the mouse sends a message, whose routine may free this object.
-    if (HostWindowRecord* owner = find_host(host)) owner->forget_element(self);
+    // Last, because releasing the mouse sends a message.
+    host.forget_element(self);
 }
 
 UiModule* UiElement::element_module() const {
@@ -234,6 +237,10 @@ LRESULT UiElement::element_send_event(const Message& message) {
 
 void UiElement::element_post_event(const Message& message) {
     if (element_created()) record_.host->post_event(record_.handle, message);
+}
+
+void UiElement::element_post_event_once(const Message& message) {
+    if (element_created()) record_.host->post_event_once(record_.handle, message);
 }
 
 void UiElement::set_element_timer(UINT period_ms) {

@@ -179,6 +179,8 @@ public:
     // Both go through the host window, so that its message hook sees them.
     LRESULT element_send_event(const Message& message);
     void element_post_event(const Message& message);
+    // Posts nothing while the same event is still on its way.
+    void element_post_event_once(const Message& message);
     // WM_TIMER reaches the element at this period, until it is stopped or the element destroyed.
     void set_element_timer(UINT period_ms);
     void stop_element_timer();
@@ -244,7 +246,7 @@ private:
         bool disabled = false;
         bool focusable = false;
         bool painting = false;
-        bool being_destroyed = false;
+        bool told_of_destruction = false;
         HCURSOR cursor = nullptr;
         std::string title;
         std::string tag;

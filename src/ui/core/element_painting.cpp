@@ -12,18 +12,10 @@ UINT_PTR transition_timer_of(ElementHandle element) {
     return to_word(element) + 1;
 }
 
-// Only the part in `area` is touched: GDI+ works through a whole image however small the clip.
-void draw_look(GpGraphics* graphics, GpBitmap* look, const RectF& rect, const RectF& area,
-               int alpha) {
-    const RectF part = intersection(rect, area);
-    draw_image_part(graphics, look, part, adjust_rectf(part, -rect.x, -rect.y, 0, 0),
-                    alpha_attributes(alpha).get());
-}
-
 void draw_fade(const TransitionFrame& frame, int alpha) {
     frame.scratch.copy_from(frame.composite, frame.clip);
-    draw_look(frame.composite.graphics(), frame.old_look, frame.rect, frame.clip, alpha);
-    draw_look(frame.scratch.graphics(), frame.new_look, frame.rect, frame.clip, alpha);
+    draw_image_alpha(frame.composite.graphics(), frame.old_look, frame.rect, alpha, frame.clip);
+    draw_image_alpha(frame.scratch.graphics(), frame.new_look, frame.rect, alpha, frame.clip);
     frame.composite.alpha_blend_layer(frame.scratch, frame.clip,
                                       alpha * frame.frame / frame.frames);
 }
@@ -37,8 +29,8 @@ void draw_slide(const TransitionFrame& frame, int dx, int dy) {
     const RectF old_place =
         adjust_rectf(rect, dx * travelled(rect.width), dy * travelled(rect.height), 0, 0);
     const RectF new_place = adjust_rectf(old_place, -dx * rect.width, -dy * rect.height, 0, 0);
-    draw_look(frame.composite.graphics(), frame.old_look, old_place, frame.clip, 255);
-    draw_look(frame.composite.graphics(), frame.new_look, new_place, frame.clip, 255);
+    draw_image_alpha(frame.composite.graphics(), frame.old_look, old_place, 255, frame.clip);
+    draw_image_alpha(frame.composite.graphics(), frame.new_look, new_place, 255, frame.clip);
 }
 
 }  // namespace
@@ -126,8 +118,8 @@ void UiElement::compose(Surface& composite, const RectF& area) {
         record_.disabled &&
         dispatch_element_event(self, {EVENT_QUERY_OWN_DISABLED_LOOK, 0, 1}) == not_handled;
     if (!find_element(self)) return;
-    draw_look(composite.graphics(), element_back_buffer(), record_.rect, area,
-              dimmed ? record_.alpha / 2 : record_.alpha);
+    draw_image_alpha(composite.graphics(), element_back_buffer(), record_.rect,
+                     dimmed ? record_.alpha / 2 : record_.alpha, area);
 }
 
 void UiElement::compose_transition_frame(Surface& composite, const RectF& area) {

@@ -50,6 +50,8 @@ struct Message {
     UINT id = 0;
     WPARAM wparam = 0;
     LPARAM lparam = 0;
+
+    bool operator==(const Message&) const = default;
 };
 
 // What an event procedure or a message hook answers when it leaves the message to others.

@@ -34,13 +34,15 @@ void HostWindowRecord::create_caption_parts() {
     if (caption == caption_shadow) return;
     if (!caption_parts_) caption_parts_ = module_.make_caption_parts();
 
-    if (caption & caption_icon) {
-        caption_parts_->create_icon(window, icon_rect, window_icon(window, IconSize::little));
-    }
+    // Asking for the icon or the title sends a message too.
+    const HICON icon = caption & caption_icon ? window_icon(window, IconSize::little) : nullptr;
+    if (find_host(self) && (caption & caption_icon))
+        caption_parts_->create_icon(window, icon_rect, icon);
     if (find_host(self) && (caption & caption_title)) {
-        const ElementHandle title =
-            caption_parts_->create_title(window, {0, 9, 0, 18}, module_.window_title_text(window));
-        if (find_host(self)) state_.title_label = title;
+        const std::string title = module_.window_title_text(window);
+        if (!find_host(self)) return;
+        const ElementHandle label = caption_parts_->create_title(window, {0, 9, 0, 18}, title);
+        if (find_host(self)) state_.title_label = label;
     }
     for (CaptionFlags kind = caption_close; kind <= caption_settings; kind *= 2) {
         if (!find_host(self) || !(caption & kind)) continue;

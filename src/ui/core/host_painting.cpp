@@ -121,7 +121,7 @@ void HostWindowRecord::host_invalidate_element(const RectF& area, QueueKind kind
     if (state_.window) render_queue_.render_queue_add(area, kind);
 }
 
-void HostWindowRecord::host_repaint_area(const RectF& area, bool present) {
+void HostWindowRecord::host_repaint_area(RectF area, bool present) {
     const HostHandle self = state_.handle;
     if (!find_host(self) || area.empty()) return;
     if (paint_lock()) {

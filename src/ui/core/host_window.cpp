@@ -45,6 +45,12 @@ LPARAM deposit(std::map<LPARAM, Entry>& pending, const Entry& entry) {
     return pending.emplace(make_unique_word(), entry).first->first;
 }
 
+// One message serves for any number of requests, and Windows drops those beyond 10,000.
+template <typename Entry>
+bool is_pending(const std::map<LPARAM, Entry>& pending, const Entry& entry) {
+    return std::ranges::any_of(pending, [&](const auto& each) { return each.second == entry; });
+}
+
 }  // namespace
 
 HostWindowRecord* find_host(HostHandle host) {
@@ -139,13 +145,17 @@ LRESULT CALLBACK HostWindowRecord::subclass_procedure(HWND window, UINT id, WPAR
 
 // No answer passes the message on to the window's own procedure.
 std::optional<LRESULT> HostWindowRecord::host_window_proc(const Message& message) {
+    if (message.id == WM_TIMER && step_animation(message.wparam)) return 0;
     const HostHandle self = state_.handle;
     const HWND window = state_.window;
     const MessageRoutine hook = routines_.message;
     const LRESULT hook_answer = hook ? hook(window, message) : not_handled;
     // Whatever the hook says, the host must not outlast its window.
     if (message.id == WM_DESTROY && find_host(self)) host_detach();
-    if (hook_answer != not_handled) return hook_answer;
+    if (hook_answer != not_handled) {
+        if (find_host(self)) forget_ticket(message);
+        return hook_answer;
+    }
     if (!find_host(self)) return {};
 
     switch (message.id) {
@@ -186,7 +196,7 @@ std::optional<LRESULT> HostWindowRecord::on_host_message(const Message& message)
     case HOST_MSG_ELEMENT_MOVED: return on_element_moved(element, message.lparam == 1);
     case HOST_MSG_DELIVER_EVENT: {
         const auto event = redeem(state_.pending_events, message.lparam);
-        return event ? dispatch_element_event(element, *event) : 0;
+        return event ? dispatch_element_event(element, event->message) : 0;
     }
     default: return on_input_message(message);
     }
@@ -215,12 +225,22 @@ void HostWindowRecord::on_close() {
     clear_style_bits(state_.window, WS_EX_LAYERED, StyleWord::extended);
 }
 
+// False for any timer but that of the fade-in or of a transition. Those two are the host's own: a
+// hook that swallowed them would leave the window half painted.
+bool HostWindowRecord::step_animation(WPARAM timer) {
+    if (HostHandle{timer} == state_.handle) {
+        host_fade_in_step();
+        return true;
+    }
+    UiElement* const element = find_element(to_handle(timer - 1));
+    if (!element || element->element_host() != this) return false;
+    element->element_transition_step();
+    return true;
+}
+
 void HostWindowRecord::on_timer(const Message& message) {
-    if (HostHandle{message.wparam} == state_.handle) return host_fade_in_step();
-    UiElement* const element = find_element(to_handle(message.wparam & ~WPARAM{1}));
-    if (!element || element->element_host() != this) return;
-    if (message.wparam & 1) return element->element_transition_step();
-    dispatch_element_event(element->element_handle(), message);
+    const ElementHandle element = to_handle(message.wparam);
+    if (ElementTarget(element).host() == this) dispatch_element_event(element, message);
 }
 
 void HostWindowRecord::host_on_size(WPARAM kind) {
@@ -258,7 +278,7 @@ LRESULT HostWindowRecord::on_element_moved(ElementHandle handle, bool repaint) {
 
 LRESULT HostWindowRecord::send_element_event(ElementHandle element, const Message& message) {
     const HostHandle self = state_.handle;
-    const LPARAM ticket = deposit(state_.pending_events, message);
+    const LPARAM ticket = deposit(state_.pending_events, {element, message});
     const LRESULT answer =
         SendMessageW(state_.window, HOST_MSG_DELIVER_EVENT, to_word(element), ticket);
     if (find_host(self)) state_.pending_events.erase(ticket);
@@ -266,10 +286,14 @@ LRESULT HostWindowRecord::send_element_event(ElementHandle element, const Messag
 }
 
 void HostWindowRecord::post_event(ElementHandle element, const Message& message) {
-    const LPARAM ticket = deposit(state_.pending_events, message);
+    const LPARAM ticket = deposit(state_.pending_events, {element, message});
     if (!PostMessageW(state_.window, HOST_MSG_DELIVER_EVENT, to_word(element), ticket)) {
         state_.pending_events.erase(ticket);
     }
+}
+
+void HostWindowRecord::post_event_once(ElementHandle element, const Message& message) {
+    if (!is_pending(state_.pending_events, {element, message})) post_event(element, message);
 }
 
 void HostWindowRecord::send_invalidate_rect(const RectF& area) {
@@ -281,14 +305,18 @@ void HostWindowRecord::send_invalidate_rect(const RectF& area) {
 }
 
 void HostWindowRecord::post_invalidate_rect(const RectF& area) {
-    // One message serves for any number of requests, and Windows drops those beyond 10,000.
-    const auto is_same = [&](const auto& entry) { return entry.second == area; };
-    if (state_.detaching || std::ranges::any_of(state_.pending_rects, is_same)) return;
+    if (state_.detaching || is_pending(state_.pending_rects, area)) return;
     const LPARAM ticket = deposit(state_.pending_rects, area);
     if (!PostMessageW(state_.window, HOST_MSG_INVALIDATE_RECT,
                       static_cast<WPARAM>(QueueKind::at_once), ticket)) {
         state_.pending_rects.erase(ticket);
     }
+}
+
+// What a swallowed message stood for is no longer on its way, and must not hold the next one back.
+void HostWindowRecord::forget_ticket(const Message& message) {
+    if (message.id == HOST_MSG_DELIVER_EVENT) state_.pending_events.erase(message.lparam);
+    if (message.id == HOST_MSG_INVALIDATE_RECT) state_.pending_rects.erase(message.lparam);
 }
 
 void HostWindowRecord::forget_element(ElementHandle element) {

@@ -107,8 +107,9 @@ public:
     // Presents what is composed already, by default all of it.
     void host_redraw_background(std::optional<RectF> area = {});
     // Composes one area anew from the saved background and the elements' buffers. During a paint
-    // lock it is noted, and composed when the lock ends.
-    void host_repaint_area(const RectF& area, bool present = true);
+    // lock it is noted, and composed when the lock ends. The area is a copy, because the element
+    // that it comes from may be freed on the way.
+    void host_repaint_area(RectF area, bool present = true);
     void host_invalidate_element(const RectF& area, QueueKind kind);
     // Shows the picture in place of the composed window, but for the hole; none uncovers it.
     void host_cover(SharedSurface picture, const RectF& hole = {});
@@ -204,6 +205,13 @@ private:
         unsigned character;
     };
 
+    struct PendingEvent {
+        ElementHandle element;
+        Message message;
+
+        bool operator==(const PendingEvent&) const = default;
+    };
+
     struct Routines {
         BackgroundRoutine background;
         MessageRoutine message;
@@ -229,7 +237,7 @@ private:
         bool leave_tracking = false;
         std::vector<MnemonicEntry> mnemonics;
         // What the messages on their way to the window carry, by ticket.
-        std::map<LPARAM, Message> pending_events;
+        std::map<LPARAM, PendingEvent> pending_events;
         std::map<LPARAM, RectF> pending_rects;
 
         COLORREF colour = 0;
@@ -257,13 +265,16 @@ private:
     std::optional<LRESULT> on_host_message(const Message& message);
     LRESULT on_set_text(const Message& message);
     void on_close();
+    bool step_animation(WPARAM timer);
     void on_timer(const Message& message);
     void host_on_size(WPARAM kind);
     LRESULT on_element_moved(ElementHandle element, bool repaint);
     LRESULT send_element_event(ElementHandle element, const Message& message);
     void post_event(ElementHandle element, const Message& message);
+    void post_event_once(ElementHandle element, const Message& message);
     void send_invalidate_rect(const RectF& area);
     void post_invalidate_rect(const RectF& area);
+    void forget_ticket(const Message& message);
     void forget_element(ElementHandle element);
 
     // host_input.cpp

@@ -152,10 +152,17 @@ void draw_image_part(GpGraphics* graphics, GpImage* image, const RectF& destinat
                           nullptr);
 }
 
-void draw_image_alpha(GpGraphics* graphics, GpImage* image, const RectF& rect, int alpha) {
-    const RectF source = intersection(image_bounds(image), {0, 0, rect.width, rect.height});
-    draw_image_part(graphics, image, adjust_rectf(source, rect.x, rect.y, 0, 0), source,
-                    alpha_attributes(alpha).get());
+void draw_image_alpha(GpGraphics* graphics, GpImage* image, const RectF& rect, int alpha,
+                      std::optional<RectF> area) {
+    const RectF natural = image_bounds(image);
+    const RectF place = alpha >= 255 ? rect : adjust_rectf(natural, rect.x, rect.y, 0, 0);
+    const RectF part = intersection(place, intersection(rect, area.value_or(rect)));
+    if (part.empty()) return;
+    const float across = natural.width / place.width;
+    const float down = natural.height / place.height;
+    const RectF source{(part.x - place.x) * across, (part.y - place.y) * down, part.width * across,
+                       part.height * down};
+    draw_image_part(graphics, image, part, source, alpha_attributes(alpha).get());
 }
 
 void draw_nine_slice(GpGraphics* graphics, GpImage* image, const RectF& destination,

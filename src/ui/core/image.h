@@ -1,6 +1,7 @@
 // Loading, copying and drawing images. Every routine takes a null image and then draws nothing.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "ui/core/colour.h"
@@ -74,8 +75,11 @@ void draw_image_at(GpGraphics* graphics, GpImage* image, const RectF& rect,
 void draw_image_part(GpGraphics* graphics, GpImage* image, const RectF& destination,
                      const RectF& source, GpImageAttributes* attributes = nullptr);
 
-// Draws as much of the image as the rectangle holds, unscaled, with a constant alpha of 0 to 255.
-void draw_image_alpha(GpGraphics* graphics, GpImage* image, const RectF& rect, int alpha);
+// Draws with a constant alpha of 0 to 255. At 255 the image is stretched over the rectangle; below,
+// it keeps its size and is cut. Only what lies in `area` is touched, which a clip would not
+// achieve: GDI+ works through a whole image however small the clip.
+void draw_image_alpha(GpGraphics* graphics, GpImage* image, const RectF& rect, int alpha,
+                      std::optional<RectF> area = {});
 
 // Keeps the corners as they are and stretches the rest. `centre` is the middle cell of the image.
 void draw_nine_slice(GpGraphics* graphics, GpImage* image, const RectF& destination,

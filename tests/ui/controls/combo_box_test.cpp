@@ -171,8 +171,6 @@ TEST_F(ComboBoxTest, SurvivesWhatRoutinesDoWhileItIsOpen) {
 
 TEST_F(ComboBoxTest, AnEditableOneTakesTypedAndChosenText) {
     create({.editable = true});
-    int changes = 0;
-    combo.combo_set_edit_change_handler([&](ElementHandle, ElementHandle) { ++changes; });
     form.user.key(VK_TAB);
     EXPECT_TRUE(combo.element_has_focus());
     form.user.key(VK_END);
@@ -180,7 +178,6 @@ TEST_F(ComboBoxTest, AnEditableOneTakesTypedAndChosenText) {
     combo.combo_edit_input_kind(EditInputKind::integer);
     form.user.type(L"b2");
     EXPECT_EQ(combo.combo_text(), "甲1a2");
-    EXPECT_EQ(changes, 3);
     process_messages();
     save_screenshot(form.host, L"combo_editable");
 
@@ -189,6 +186,18 @@ TEST_F(ComboBoxTest, AnEditableOneTakesTypedAndChosenText) {
     EXPECT_EQ(inner_edit().edit_box_text(), "乙");
     combo.combo_current_index(3);
     EXPECT_EQ(inner_edit().edit_box_text(), "丙");
+}
+
+TEST_F(ComboBoxTest, AnEditChangeHandlerTakesThePlaceOfTheTextSync) {
+    create({.editable = true});
+    int changes = 0;
+    combo.combo_set_edit_change_handler([&](ElementHandle, ElementHandle) { ++changes; });
+    form.user.key(VK_TAB);
+    form.user.type(L"12");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(combo.combo_text(), "甲");
+    combo.combo_sync_text_from_edit();
+    EXPECT_EQ(combo.combo_text(), "12甲");
 }
 
 TEST_F(ComboBoxTest, TheInnerEditBoxFollowsItsComboBox) {

@@ -41,6 +41,22 @@ TEST_F(DrawingTest, BordersAndFillsStayInsideTheirRectangle) {
     EXPECT_TRUE(colours_close(pixel(60, 48), blue, 12));
 }
 
+TEST_F(DrawingTest, AnOpaqueImageIsStretchedOverItsRectangleAndATranslucentOneIsCut) {
+    const Canvas image(40, 40);
+    GdipGraphicsClear(image.graphics(), red);
+    set_clip_rect(image.graphics(), {20, 0, 20, 40});
+    GdipGraphicsClear(image.graphics(), blue);
+
+    draw_image_alpha(graphics, image.bitmap(), {0, 0, 20, 20}, 255);
+    EXPECT_COLOUR(pixel(15, 10), blue);
+    draw_image_alpha(graphics, image.bitmap(), {0, 25, 80, 20}, 255);
+    EXPECT_COLOUR(pixel(30, 35), red);
+    EXPECT_COLOUR(pixel(70, 35), blue);
+    draw_image_alpha(graphics, image.bitmap(), {50, 0, 20, 20}, 128);
+    EXPECT_COLOUR(pixel(65, 10), 0x80FF0000);
+    EXPECT_EQ(pixel(75, 10), transparent);
+}
+
 TEST_F(DrawingTest, NineSliceKeepsTheCornersAndStretchesTheMiddle) {
     const Canvas image(30, 30);
     GdipGraphicsClear(image.graphics(), red);

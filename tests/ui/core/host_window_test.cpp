@@ -1,3 +1,4 @@
+#include "support/lost_posts.h"
 #include "ui/core/probe.h"
 
 namespace corvanta {
@@ -159,6 +160,36 @@ TEST_F(HostTest, AMoveDuringAPaintLockReturnsAndIsPaintedAfterwards) {
     ASSERT_TRUE(pump_until([&] { return !host.paint_lock(); }));
     EXPECT_TRUE(screen_shows(window, 210, 20, red));
     EXPECT_TRUE(screen_shows(window, 20, 20, white));
+}
+
+TEST_F(HostTest, AHookThatAnswersEveryTimerStopsNeitherFadeInNorTransition) {
+    Probe probe(window, {10, 10, 50, 50});
+    int timers = 0;
+    host.host_on_message([&](HWND, const Message& message) {
+        timers += message.id == WM_TIMER;
+        return message.id == WM_TIMER ? 0 : not_handled;
+    });
+    host.host_repaint_window({.presentation = Presentation::fade_in});
+    EXPECT_TRUE(pump_until([&] { return timers > 0 || !host.paint_lock(); }));
+    probe.element_set_transition(2, 1);
+    probe.repaint(blue);
+    EXPECT_TRUE(pump_until([&] { return timers > 0 || probe.got(EVENT_TRANSITION_FINISHED); }));
+    EXPECT_EQ(timers, 0);
+
+    probe.set_element_timer(1);
+    EXPECT_TRUE(pump_until([&] { return timers > 0; }));
+    EXPECT_FALSE(probe.got(WM_TIMER));
+    host.host_on_message({});
+}
+
+TEST_F(HostTest, AnInvalidationGetsThroughAfterOneThatWasLost) {
+    Probe probe(window, {10, 10, 50, 50});
+    for (const auto lose_posts : ways_to_lose_posts) {
+        const bool visible = !probe.element_visible();
+        lose_posts(host, [&] { probe.element_invalidate(); });
+        probe.element_visible(visible);
+        EXPECT_COLOUR(pixel(20, 20), visible ? red : white);
+    }
 }
 
 TEST(HostAnimation, EveryKindOpensToTheFinishedWindowAndCloses) {

@@ -54,7 +54,8 @@ void ComboBox::create_inner_edit() {
         self, inner_edit_rect(), shown_text_,
         {.text_colour = text_colour_, .back_colour = transparent, .border = BorderStyle::none});
     if (!find_element(self)) return;
-    combo_set_edit_change_handler({});
+    combo_set_edit_change_handler(
+        [this](ElementHandle, ElementHandle) { combo_sync_text_from_edit(); });
     for (const UINT event : {EVENT_MOUSE_LEAVE, EVENT_FOCUS_LOST}) {
         inner_edit_.element_bind_callback(event,
                                           [this](const ElementEvent&) { combo_restore_look(); });
@@ -142,12 +143,11 @@ void ComboBox::combo_edit_input_kind(EditInputKind kind) {
 }
 
 void ComboBox::combo_set_edit_change_handler(EditChangeRoutine routine) {
-    if (!editable()) return;
-    inner_edit_.edit_box_set_change_handler(
-        [this, routine](ElementHandle parent, ElementHandle edit) {
-            combo_sync_text_from_edit();
-            if (routine) routine(parent, edit);
-        });
+    if (editable()) inner_edit_.edit_box_set_change_handler(std::move(routine));
+}
+
+void ComboBox::combo_sync_text_from_edit() {
+    if (editable()) shown_text_ = inner_edit_.edit_box_text();
 }
 
 LRESULT ComboBox::combo_event_proc(const Message& message) {

@@ -64,7 +64,10 @@ public:
     ElementHandle combo_edit_handle() const { return inner_edit_.element_handle(); }
     EditInputKind combo_edit_input_kind() const;
     void combo_edit_input_kind(EditInputKind kind);
+    // The routine runs in place of `combo_sync_text_from_edit`, and must call that itself if
+    // `combo_text` is to follow the typing.
     void combo_set_edit_change_handler(EditChangeRoutine routine);
+    void combo_sync_text_from_edit();
 
 protected:
     LRESULT element_proc(const Message& message) override { return combo_event_proc(message); }
@@ -91,7 +94,6 @@ private:
     void place_inner_edit();
     void pass_on_disabled_state();
     RectF inner_edit_rect() const { return adjust_rectf(element_rect(), 2, 4, -24, -8); }
-    void combo_sync_text_from_edit() { shown_text_ = inner_edit_.edit_box_text(); }
 
     void combo_restore_look();
     void combo_paint(Look look);

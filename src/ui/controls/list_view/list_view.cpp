@@ -1,12 +1,6 @@
 #include "ui/controls/list_view/list_view.h"
 
 namespace corvanta {
-namespace {
-
-// The wparam that tells the one posted LISTVIEW_MSG_CONTENT_CHANGED from those that are sent.
-constexpr WPARAM posted_marker = 1;
-
-}  // namespace
 
 ElementHandle ListView::listview_create(const ElementTarget& target, const RectF& rect,
                                         const ListViewOptions& options) {
@@ -96,7 +90,6 @@ void ListView::on_destroy() {
     body_image_ = {};
     font_.reset();
     string_format_.text_format_free();
-    content_change_pending_ = false;
     batches_ = 0;
 }
 
@@ -118,15 +111,12 @@ void ListView::notify_row(int row, RowChange change) {
 void ListView::notify_content_later() {
     if (batches_ > 0) {
         body_stale_ = true;
-    } else if (element_created() && !std::exchange(content_change_pending_, true)) {
-        element_post_event({LISTVIEW_MSG_CONTENT_CHANGED, posted_marker});
+    } else {
+        element_post_event_once({LISTVIEW_MSG_CONTENT_CHANGED});
     }
 }
 
 void ListView::on_notification(const Message& message) {
-    if (message.id == LISTVIEW_MSG_CONTENT_CHANGED && message.wparam == posted_marker) {
-        content_change_pending_ = false;
-    }
     // It was posted before the batch began.
     if (batches_ > 0) {
         body_stale_ = true;

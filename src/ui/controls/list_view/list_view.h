@@ -274,7 +274,6 @@ private:
     Canvas body_image_;
     bool header_stale_ = false;
     bool body_stale_ = false;  // more has changed than the painting of single rows can mend
-    bool content_change_pending_ = false;
     int batches_ = 0;
 };
 

@@ -65,9 +65,8 @@ void replace_pixels(GpGraphics* graphics, const RectF& rect, Argb colour) {
 // Draws what falls into `area` of an image whose corner lies at x, y.
 void draw_within(GpGraphics* graphics, const RectF& area, const Canvas& image, float x, float y) {
     GpBitmap* const bitmap = image.bitmap();
-    const RectF part =
-        intersection(area, make_rectf(x, y, image_width(bitmap), image_height(bitmap)));
-    if (!part.empty()) draw_image_part(graphics, bitmap, part, adjust_rectf(part, -x, -y, 0, 0));
+    draw_image_alpha(graphics, bitmap, make_rectf(x, y, image_width(bitmap), image_height(bitmap)),
+                     255, area);
 }
 
 RectF text_size(GpGraphics* graphics, std::wstring_view text, GpFont* font, GpStringFormat* format,

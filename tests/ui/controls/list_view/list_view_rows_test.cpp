@@ -1,4 +1,5 @@
 #include "list_view_fixture.h"
+#include "support/lost_posts.h"
 
 namespace corvanta {
 namespace {
@@ -199,6 +200,16 @@ TEST_F(ListViewTest, AWholeMarketOfRowsPostsOneNotificationAndScrollsToItsEnd) {
     add_rows(1);
     process_messages();
     EXPECT_EQ(notifications, 2);
+}
+
+TEST_F(ListViewTest, ANotificationGetsThroughAfterOneThatWasLost) {
+    create(10);
+    for (const auto lose_posts : ways_to_lose_posts) {
+        lose_posts(stage.host, [&] { add_rows(3); });
+        add_rows(1);
+        process_messages();
+        EXPECT_EQ(vertical_bar(list).scroll_bar_max(), list.listview_row_count() * row_height - 96);
+    }
 }
 
 TEST_F(ListViewTest, ABatchPaintsOnlyWhenAskedAndAtItsEnd) {

@@ -1,0 +1,35 @@
+// The ways in which what is posted to a host's window can fail to reach the host.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "platform/message_pump.h"
+#include "support/import_table.h"
+#include "ui/core/host_window.h"
+
+extern "C" decltype(&PostMessageW) __imp_PostMessageW;
+
+namespace corvanta {
+
+// Each runs the routine and loses what it posts.
+
+inline void swallow_posts(HostWindowRecord& host, const std::function<void()>& post) {
+    post();
+    host.host_on_message([](HWND, const Message&) { return 0; });
+    process_messages();
+    host.host_on_message({});
+}
+
+// As Windows does when the queue is full. Wine's queue has no limit.
+inline void refuse_posts(HostWindowRecord&, const std::function<void()>& post) {
+    const auto refuse = [](HWND, UINT, WPARAM, LPARAM) -> BOOL { return FALSE; };
+    const auto entry = reinterpret_cast<void**>(&__imp_PostMessageW);
+    void* const real_call = exchange_import(entry, reinterpret_cast<void*>(+refuse));
+    post();
+    exchange_import(entry, real_call);
+}
+
+inline constexpr std::array ways_to_lose_posts{refuse_posts, swallow_posts};
+
+}  // namespace corvanta
