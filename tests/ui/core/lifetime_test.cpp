@@ -34,7 +34,9 @@ struct Scene {
 using Step = void (*)(Scene&);
 
 void create_child(Scene& scene, Talker& child, float x) {
-    child.element_create(scene.parent->element_handle(), {x, 50, 20, 20}, ElementType::text_button);
+    const ElementHandle created = child.element_create(scene.parent->element_handle(),
+                                                       {x, 50, 20, 20}, ElementType::text_button);
+    EXPECT_EQ(created != ElementHandle::none, scene.whole());
 }
 
 void tick_transition(Scene& scene) {
@@ -47,7 +49,7 @@ constexpr Step life_of_a_window[] = {
         s.parent->element_create(s.window, {20, 40, 90, 50}, ElementType::list_view);
     },
     [](Scene& s) { create_child(s, *s.child, 30); },
-    [](Scene& s) { create_child(s, *s.second_child, 60); },
+    [](Scene& s) { create_child(s, *s.second_child, 45); },
     [](Scene& s) { s.user.click(35, 55); },
     [](Scene& s) { s.child->element_disabled(true); },
     [](Scene&) { process_messages(); },
@@ -57,6 +59,8 @@ constexpr Step life_of_a_window[] = {
     [](Scene& s) { s.parent->element_visible(false); },
     [](Scene& s) { s.parent->element_visible(true); },
     [](Scene& s) { s.parent->element_width(100); },
+    // From now on, composing the child raises an event in the one that overlaps it.
+    [](Scene& s) { s.second_child->element_disabled(true); },
     [](Scene& s) { s.child->element_set_transition(2, 3600 * 1000); },
     [](Scene& s) { s.child->element_redraw(); },
     [](Scene& s) { s.child->element_redraw(); },
