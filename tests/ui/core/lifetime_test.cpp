@@ -1,6 +1,4 @@
-// The message hook can run inside nearly every operation, and may free anything there. A later
-// touch of what it freed crashes, because of the heap that these tests run on.
-
+#include "support/hook_sweep.h"
 #include "ui/core/probe.h"
 
 namespace corvanta {
@@ -18,90 +16,58 @@ class Talker : public UiElement {
     }
 };
 
-struct Scene {
-    ~Scene() { DestroyWindow(window); }
-
-    bool whole() const { return host && parent; }
-
-    std::unique_ptr<HostWindowRecord> host = std::make_unique<HostWindowRecord>(bare_module());
-    const HWND window = create_popup_window(nullptr, "测试", {50, 50, 200, 120});
-    const UserInput user{window};
-    std::unique_ptr<Talker> parent = std::make_unique<Talker>();
-    std::unique_ptr<Talker> child = std::make_unique<Talker>();
-    std::unique_ptr<Talker> second_child = std::make_unique<Talker>();
-};
-
-using Step = void (*)(Scene&);
-
-void create_child(Scene& scene, Talker& child, float x) {
-    const ElementHandle created = child.element_create(scene.parent->element_handle(),
-                                                       {x, 50, 20, 20}, ElementType::text_button);
-    EXPECT_EQ(created != ElementHandle::none, scene.whole());
+Steps life_of_a_window(Scene& s) {
+    Talker& parent = s.add<Talker>();
+    Talker& child = s.add<Talker>();
+    Talker& overlapping = s.add<Talker>();
+    const auto create = [&s](Talker& element, const ElementTarget& target, const RectF& rect) {
+        const ElementHandle created =
+            element.element_create(target, rect, ElementType::text_button);
+        EXPECT_EQ(created != ElementHandle::none, s.host && !s.elements.empty());
+    };
+    const auto tick = [&] {
+        SendMessageW(s.window, WM_TIMER, to_word(child.element_handle()) + 1, 0);
+    };
+    return {
+        [&] { s.host->host_attach(s.window, {.drag_by_client = false}); },
+        [&, create] {
+            create(parent, s.window, {20, 40, 90, 50});
+        },
+        [&, create] {
+            create(child, parent.element_handle(), {30, 50, 20, 20});
+        },
+        [&, create] {
+            create(overlapping, parent.element_handle(), {45, 50, 20, 20});
+        },
+        [&] { s.user.click(35, 55); },
+        [&] { child.element_disabled(true); },
+        [] { process_messages(); },
+        [&] { child.element_disabled(false); },
+        [&] { s.user.key(VK_TAB); },
+        [&] { parent.element_alpha(100); },
+        [&] { parent.element_visible(false); },
+        [&] { parent.element_visible(true); },
+        [&] { parent.element_width(100); },
+        // From now on, composing the child raises an event in the other one.
+        [&] { overlapping.element_disabled(true); },
+        [&] { child.element_set_transition(2, 3600 * 1000); },
+        [&] { child.element_redraw(); },
+        [&] { child.element_redraw(); },
+        tick,
+        tick,
+        [&] { SetWindowTextW(s.window, L"标题"); },
+        [&] { SetWindowPos(s.window, nullptr, 50, 50, 220, 120, SWP_NOZORDER); },
+        [&] { s.host->host_repaint_window(); },
+        [&] { s.user.press(35, 55); },
+        [&] { parent.element_destroy(); },
+        [&] { SendMessageW(s.window, WM_CLOSE, 0, 0); },
+    };
 }
 
-void tick_transition(Scene& scene) {
-    SendMessageW(scene.window, WM_TIMER, to_word(scene.child->element_handle()) + 1, 0);
-}
-
-constexpr Step life_of_a_window[] = {
-    [](Scene& s) { s.host->host_attach(s.window, {.drag_by_client = false}); },
-    [](Scene& s) {
-        s.parent->element_create(s.window, {20, 40, 90, 50}, ElementType::list_view);
-    },
-    [](Scene& s) { create_child(s, *s.child, 30); },
-    [](Scene& s) { create_child(s, *s.second_child, 45); },
-    [](Scene& s) { s.user.click(35, 55); },
-    [](Scene& s) { s.child->element_disabled(true); },
-    [](Scene&) { process_messages(); },
-    [](Scene& s) { s.child->element_disabled(false); },
-    [](Scene& s) { s.user.key(VK_TAB); },
-    [](Scene& s) { s.parent->element_alpha(100); },
-    [](Scene& s) { s.parent->element_visible(false); },
-    [](Scene& s) { s.parent->element_visible(true); },
-    [](Scene& s) { s.parent->element_width(100); },
-    // From now on, composing the child raises an event in the one that overlaps it.
-    [](Scene& s) { s.second_child->element_disabled(true); },
-    [](Scene& s) { s.child->element_set_transition(2, 3600 * 1000); },
-    [](Scene& s) { s.child->element_redraw(); },
-    [](Scene& s) { s.child->element_redraw(); },
-    tick_transition,
-    tick_transition,
-    [](Scene& s) { SetWindowTextW(s.window, L"标题"); },
-    [](Scene& s) { SetWindowPos(s.window, nullptr, 50, 50, 220, 120, SWP_NOZORDER); },
-    [](Scene& s) { s.host->host_repaint_window(); },
-    [](Scene& s) { s.user.press(35, 55); },
-    [](Scene& s) { s.parent->element_destroy(); },
-    [](Scene& s) { SendMessageW(s.window, WM_CLOSE, 0, 0); },
-};
-
-enum class Freed { host, elements, everything };
-
-class Lifetime : public testing::TestWithParam<Freed> {};
+using Lifetime = testing::TestWithParam<Freed>;
 
 TEST_P(Lifetime, TheHookMayFreeAtAnyMessage) {
-    int fatal_message = 0;
-    for (bool reached = true; reached;) {
-        int messages_left = ++fatal_message;
-        Scene scene;
-        scene.host->host_on_message([&](HWND, const Message&) {
-            if (--messages_left != 0) return not_handled;
-            if (GetParam() != Freed::elements) scene.host.reset();
-            if (GetParam() != Freed::host) {
-                for (auto* element : {&scene.parent, &scene.child, &scene.second_child})
-                    element->reset();
-            }
-            return not_handled;
-        });
-        for (const Step step : life_of_a_window) {
-            if (scene.whole()) step(scene);
-        }
-        reached = !scene.whole();
-        if (!scene.host && scene.parent) {
-            EXPECT_FALSE(scene.parent->element_created() || scene.child->element_created());
-        }
-        EXPECT_EQ(GetCapture(), nullptr) << fatal_message;
-    }
-    EXPECT_GT(fatal_message, 100);
+    free_at_every_message(bare_module(), GetParam(), life_of_a_window);
 }
 
 INSTANTIATE_TEST_SUITE_P(Of, Lifetime,

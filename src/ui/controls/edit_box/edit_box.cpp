@@ -54,8 +54,7 @@ void EditBox::edit_box_input_kind(EditInputKind kind) {
     const bool mask_changes =
         has_kind(EditInputKind::password) != (kind == EditInputKind::password);
     state_.options.input_kind = kind;
-    suit_ime_to_input_kind();
-    if (!mask_changes || !element_created()) return;
+    if (!suit_ime_to_input_kind() || !mask_changes) return;
 
     store_text(edit_box_text());
     state_.anchor = state_.caret;
@@ -121,6 +120,8 @@ void EditBox::on_create() {
 
 void EditBox::on_destroy() {
     if (state_.focused) remove_system_caret(element_host_window());
+    // Given back last, because that sends messages.
+    const SuspendedIme suspended = std::move(state_.suspended_ime);
     state_ = {};
 }
 
@@ -144,17 +145,15 @@ void EditBox::on_alpha_changed(int alpha) {
 
 void EditBox::on_focus_gained() {
     state_.focused = true;
-    suit_ime_to_input_kind();
-    refresh();
+    if (suit_ime_to_input_kind()) refresh();
 }
 
 void EditBox::on_focus_lost() {
     if (state_.focused) remove_system_caret(element_host_window());
     state_.focused = false;
     state_.anchor = state_.caret;
-    suit_ime_to_input_kind();
     stop_element_timer();
-    edit_box_paint();
+    if (suit_ime_to_input_kind()) edit_box_paint();
 }
 
 void EditBox::store_text(std::string_view text) {
@@ -163,12 +162,16 @@ void EditBox::store_text(std::string_view text) {
                                        options.mask_text);
 }
 
-void EditBox::suit_ime_to_input_kind() {
+// Taking the input context and giving it back send messages. False when the box is gone after them.
+bool EditBox::suit_ime_to_input_kind() {
+    const ElementHandle self = element_handle();
     if (!state_.focused || has_kind(EditInputKind::any)) {
         state_.suspended_ime.reset();
     } else if (!state_.suspended_ime) {
-        state_.suspended_ime = ime_disable(element_host_window());
+        SuspendedIme suspended = ime_disable(element_host_window());
+        if (find_element(self)) state_.suspended_ime = std::move(suspended);
     }
+    return find_element(self);
 }
 
 void EditBox::edit_box_fire_change() {

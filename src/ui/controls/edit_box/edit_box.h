@@ -121,7 +121,7 @@ private:
     void on_focus_gained();
     void on_focus_lost();
     void store_text(std::string_view text);
-    void suit_ime_to_input_kind();
+    bool suit_ime_to_input_kind();
     void edit_box_fire_change();
     bool has_kind(EditInputKind kind) const { return state_.options.input_kind == kind; }
     TextTools text_tools() const;

@@ -52,7 +52,7 @@ LRESULT ListView::listview_event_proc(const Message& message) {
     case EVENT_RESIZED: on_resized(); break;
     case EVENT_ALPHA_CHANGED:
         h_scroll_bar_.element_alpha(static_cast<int>(message.lparam));
-        v_scroll_bar_.element_alpha(static_cast<int>(message.lparam));
+        if (find_element(self)) v_scroll_bar_.element_alpha(static_cast<int>(message.lparam));
         break;
     // The host's colour, which tints the selection, may have changed.
     case EVENT_WINDOW_REPAINT:
@@ -68,8 +68,7 @@ LRESULT ListView::listview_event_proc(const Message& message) {
 }
 
 void ListView::on_create() {
-    listview_create_scrollbars();
-    on_resized();
+    if (listview_create_scrollbars()) on_resized();
 }
 
 // WM_PAINT follows.
@@ -132,7 +131,7 @@ void ListView::on_notification(const Message& message) {
         }
         break;
     case LISTVIEW_MSG_SCROLL_TO: listview_set_scroll_y(number); break;
-    case LISTVIEW_MSG_CONTENT_CHANGED: body_stale_ ? repaint() : update_scroll_bars(); break;
+    case LISTVIEW_MSG_CONTENT_CHANGED: body_stale_ ? repaint() : void(update_scroll_bars()); break;
     default: repaint();
     }
 }

@@ -217,14 +217,16 @@ private:
     void select_alone(int row);
     void on_release(const Message& mouse);
     void on_wheel(const Message& wheel);
-    void show_state(int row, RowState state);
+    // Answers whether the list is still there.
+    bool show_state(int row, RowState state);
 
     // list_view_layout.cpp
     void listview_layout();
     void fit_content();
-    void listview_create_scrollbars();
-    void listview_place_scrollbars();
-    void update_scroll_bars();
+    // These three answer whether the list is still there.
+    bool listview_create_scrollbars();
+    bool listview_place_scrollbars();
+    bool update_scroll_bars();
     int columns_width() const;
     bool in_view(int row) const;
     RectF first_cell_rect(int row) const;

@@ -31,10 +31,12 @@ bool ListView::on_check_box(int row, const Message& mouse) const {
     return point_in_rect(check_box_rect(row), x, y);
 }
 
-void ListView::show_state(int row, RowState state) {
-    if (!has_row(row)) return;
+bool ListView::show_state(int row, RowState state) {
+    if (!has_row(row)) return true;
+    const ElementHandle self = element_handle();
     rows_[row - 1].state = state;
     listview_repaint_row(row);
+    return find_element(self);
 }
 
 // Moving
@@ -42,8 +44,9 @@ void ListView::show_state(int row, RowState state) {
 void ListView::on_mouse_move(const Message& mouse) {
     const ListHit hit = hit_under(mouse);
     if (hit.row == 0) {
+        const ElementHandle self = element_handle();
         element_set_tooltip({});
-        end_hover();
+        if (find_element(self)) end_hover();
     } else if (hot_tracking_) {
         track_row(hit.row);
     } else {
@@ -54,16 +57,17 @@ void ListView::on_mouse_move(const Message& mouse) {
 void ListView::track_row(int row) {
     if (row == current_row_) return;
     if (!listview_raise_event(routines_.press, row) || !has_row(row)) return;
-    show_state(std::exchange(current_row_, row), RowState::normal);
+    if (!show_state(std::exchange(current_row_, row), RowState::normal)) return;
     show_state(row, RowState::selected);
 }
 
 void ListView::hover_over(const ListHit& hit) {
     const ListHit previous = std::exchange(hover_, hit);
     if (hit.row == previous.row && hit.column == previous.column) return;
+    const ElementHandle self = element_handle();
     element_set_tooltip(listview_get_cell_text(hit.row, hit.column));
-    if (hit.row == previous.row) return;
-    if (!listview_row_selected(previous.row)) show_state(previous.row, RowState::normal);
+    if (!find_element(self) || hit.row == previous.row) return;
+    if (!listview_row_selected(previous.row) && !show_state(previous.row, RowState::normal)) return;
     if (!listview_row_selected(hit.row)) show_state(hit.row, RowState::hover);
 }
 
@@ -87,7 +91,7 @@ void ListView::on_press(const Message& mouse) {
 
     if (options_.single_select) {
         const int previous = std::exchange(current_row_, row);
-        if (previous != row) show_state(previous, RowState::normal);
+        if (previous != row && !show_state(previous, RowState::normal)) return;
         show_state(row, RowState::selected);
     } else if (is_key_held(VK_CONTROL)) {
         toggle_selection(row);

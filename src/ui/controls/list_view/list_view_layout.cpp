@@ -20,10 +20,13 @@ int divide_up(int number, int divisor) {
     return (number + divisor - 1) / divisor;
 }
 
-void set_range(ScrollBar& bar, int maximum, int position) {
+// False when the bar is gone, and its list with it.
+bool set_range(ScrollBar& bar, int maximum, int position) {
+    const ElementHandle handle = bar.element_handle();
     if (bar.scroll_bar_max() != maximum) bar.scroll_bar_max(maximum);
-    bar.scroll_bar_position(position);
-    bar.element_visible(maximum > 0);
+    if (find_element(handle)) bar.scroll_bar_position(position);
+    if (find_element(handle)) bar.element_visible(maximum > 0);
+    return find_element(handle);
 }
 
 }  // namespace
@@ -184,35 +187,42 @@ void ListView::listview_set_scroll_y(int position) {
     repaint();
 }
 
-void ListView::listview_create_scrollbars() {
+bool ListView::listview_create_scrollbars() {
     constexpr int horizontal_step = 5;
+    const ElementHandle self = element_handle();
     const RectF corner =
         make_rectf(element_left(), element_top(), scroll_bar_thickness, scroll_bar_thickness);
-    h_scroll_bar_.scroll_bar_create(element_handle(), corner,
+    h_scroll_bar_.scroll_bar_create(self, corner,
                                     {.small_step = horizontal_step, .visible = false});
-    v_scroll_bar_.scroll_bar_create(element_handle(), corner,
+    if (!find_element(self)) return false;
+    v_scroll_bar_.scroll_bar_create(self, corner,
                                     {.orientation = ScrollOrientation::vertical, .visible = false});
+    if (!find_element(self)) return false;
     h_scroll_bar_.scroll_bar_change_routine([this](int x) { listview_set_scroll_x(x); });
     v_scroll_bar_.scroll_bar_change_routine([this](int y) { listview_set_scroll_y(y); });
+    return true;
 }
 
-void ListView::listview_place_scrollbars() {
+bool ListView::listview_place_scrollbars() {
+    const ElementHandle self = element_handle();
     const RECT body =
         rectf_to_rect(adjust_rectf(layout_.body, element_left(), element_top(), 0, 0));
     h_scroll_bar_.element_move({.x = body.left + 1,
                                 .y = body.bottom - scroll_bar_thickness,
                                 .width = std::max(static_cast<int>(layout_.view.width) - 2, 1),
                                 .repaint = false});
+    if (!find_element(self)) return false;
     v_scroll_bar_.element_move({.x = body.right - scroll_bar_thickness,
                                 .y = body.top + 1,
                                 .height = std::max(static_cast<int>(layout_.body.height) - 2, 1),
                                 .repaint = false});
+    return find_element(self);
 }
 
-void ListView::update_scroll_bars() {
-    listview_place_scrollbars();
-    set_range(h_scroll_bar_, layout_.scroll_range.x, scroll_.x);
-    set_range(v_scroll_bar_, layout_.scroll_range.y, scroll_.y);
+bool ListView::update_scroll_bars() {
+    return listview_place_scrollbars() &&
+           set_range(h_scroll_bar_, layout_.scroll_range.x, scroll_.x) &&
+           set_range(v_scroll_bar_, layout_.scroll_range.y, scroll_.y);
 }
 
 }  // namespace corvanta

@@ -90,7 +90,7 @@ void ListView::listview_paint_all() {
     // The bars reach the window together with the list, which saves presenting it for each.
     h_scroll_bar_.element_paint_off();
     v_scroll_bar_.element_paint_off();
-    update_scroll_bars();
+    if (!update_scroll_bars()) return;
     h_scroll_bar_.element_paint_on();
     v_scroll_bar_.element_paint_on();
     present(element_bounds());
