@@ -80,12 +80,6 @@ Variant::Variant(std::wstring_view text) {
 
 Variant::Variant(std::string_view text) : Variant(text_to_utf16(text)) {}
 
-Variant::Variant(const ComObject& object) {
-    value_.vt = VT_DISPATCH;
-    value_.pdispVal = object.dispatch();
-    if (object) object.dispatch()->AddRef();
-}
-
 Variant Variant::array(std::span<const Variant> elements) {
     Variant array;
     array.value_.parray =

@@ -58,7 +58,6 @@ public:
     Variant(std::string_view text);
     Variant(const std::string& text) : Variant(std::string_view(text)) {}
     Variant(const char* text) : Variant(std::string_view(text)) {}
-    Variant(const ComObject& object);
 
     // An array whose elements, counted from 0, may be arrays themselves.
     static Variant array(std::span<const Variant> elements);

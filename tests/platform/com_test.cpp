@@ -17,13 +17,16 @@ protected:
 TEST_F(ComTest, PassesArgumentsInOrderAndWritesIndexedProperties) {
     ASSERT_TRUE(dictionary.call(L"Add", {"键", "值"}));
     ASSERT_TRUE(dictionary.put(L"item", "bytes", Variant::bytes({"a\0b", 3})));
-    ASSERT_TRUE(dictionary.call(L"Add", {7, *ComObject::create(L"Scripting.Dictionary")}));
+    ASSERT_TRUE(dictionary.call(L"Add", {7, true}));
 
     EXPECT_EQ(dictionary.get(L"Count").as_text(), "3");
     EXPECT_EQ(dictionary.get(L"Item", {"键"}).as_text(), "值");
     EXPECT_EQ(dictionary.get(L"Item", {"bytes"}).as_bytes(), std::string("a\0b", 3));
     EXPECT_NE(dictionary.get(L"Exists", {7}).as_integer(), 0);
-    EXPECT_TRUE(dictionary.child(L"Item", {7}).call(L"RemoveAll"));
+
+    const ComObject expression = *ComObject::create(L"VBScript.RegExp");
+    ASSERT_TRUE(expression.put(L"Pattern", "b"));
+    EXPECT_EQ(expression.child(L"Execute", {"abc"}).get(L"Count").as_integer(), 1);
 }
 
 TEST_F(ComTest, NestedArraysSurviveACall) {

@@ -1,17 +1,17 @@
 #include "support/program_fixture.h"
 
 #include "platform/message_pump.h"
-#include "support/list_geometry.h"
 #include "support/open_popup.h"
 #include "ui/controls/caption_button.h"
 
 namespace corvanta {
 namespace {
 
-// Rows count from 1; `x` is from the list's left edge.
+// Of a list without a header. Rows count from 1; `x` is from the list's left edge.
 POINT point_in_row(const ListView& list, int row, int x) {
     const RectF rect = list.listview_row_rect(row);
-    const float y = rows_area(list).y + rect.y + rect.height / 2;
+    constexpr float border = 2;
+    const float y = border + rect.y + rect.height / 2;
     return {list.element_left() + x, list.element_top() + static_cast<int>(y)};
 }
 
