@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/message_pump.h"
-#include "support/import_table.h"
+#include "support/swapped_import.h"
 #include "ui/core/host_window.h"
 
 extern "C" decltype(&PostMessageW) __imp_PostMessageW;
@@ -23,11 +23,9 @@ inline void swallow_posts(HostWindowRecord& host, const std::function<void()>& p
 
 // As Windows does when the queue is full. Wine's queue has no limit.
 inline void refuse_posts(HostWindowRecord&, const std::function<void()>& post) {
-    const auto refuse = [](HWND, UINT, WPARAM, LPARAM) -> BOOL { return FALSE; };
-    const auto entry = reinterpret_cast<void**>(&__imp_PostMessageW);
-    void* const real_call = exchange_import(entry, reinterpret_cast<void*>(+refuse));
+    const SwappedImport full_queue(__imp_PostMessageW,
+                                   [](HWND, UINT, WPARAM, LPARAM) { return FALSE; });
     post();
-    exchange_import(entry, real_call);
 }
 
 inline constexpr std::array ways_to_lose_posts{refuse_posts, swallow_posts};
