@@ -16,7 +16,8 @@ constexpr Argb green = 0xFF00FF00;
 constexpr Argb blue = 0xFF0000FF;
 constexpr RectF place{10, 10, 100, 60};
 
-// One pixel that turns red, green and blue, with these delays.
+// One pixel that turns red, green and blue, with these delays. Wine reads a delay as signed, so one
+// above 32,767 would be no wait at all.
 std::string three_frame_gif(std::array<int, 3> delays) {
     std::string file = "GIF89a";
     const auto append = [&](std::initializer_list<int> bytes) {
@@ -108,7 +109,7 @@ TEST_F(PictureBoxTest, AModuleMayLeaveAnEmptyPictureAsItIs) {
 
 // The wait before a frame is that frame's own delay, so the long one comes only after the third.
 TEST_F(PictureBoxTest, PlaysTheFramesWithTheirDelays) {
-    create_animation({60000, 1, 1}, true);
+    create_animation({30000, 1, 1}, true);
     std::vector<Argb> shown{frame_colour()};
     picture.element_bind_callback(WM_TIMER,
                                   [&](const ElementEvent&) { shown.push_back(frame_colour()); });
@@ -118,7 +119,7 @@ TEST_F(PictureBoxTest, PlaysTheFramesWithTheirDelays) {
 }
 
 TEST_F(PictureBoxTest, HoldsItsFrameWhileStoppedDisabledOrInATransition) {
-    create_animation({60000, 60000, 60000}, false);
+    create_animation({30000, 30000, 30000}, false);
     tick();
     picture.element_redraw();
     EXPECT_EQ(frame_colour(), red);
@@ -139,7 +140,7 @@ TEST_F(PictureBoxTest, HoldsItsFrameWhileStoppedDisabledOrInATransition) {
 }
 
 TEST_F(PictureBoxTest, ATransitionThatNeverRunsDoesNotStopTheAnimation) {
-    create_animation({60000, 60000, 60000}, true);
+    create_animation({30000, 30000, 30000}, true);
     picture.picture_set_image(picture.picture_set_image(), {LookTransition{}, false});
     tick();
     tick();
