@@ -153,7 +153,7 @@ TEST_F(MessageBoxTest, ATextTooTallForTheScreenScrollsAboveTheButtons) {
                 box.user.type(L"x");
                 box.user.wheel(-1);
                 EXPECT_TRUE(view.edit_box_text() == text);
-                EXPECT_LT(view.edit_box_scroll_offset().y, 0);
+                EXPECT_LT(view.edit_box_caret_rect({}).y, 0);
             }
             EXPECT_EQ(box.elements(ElementType::edit_box).size(), 1u);
             box.screenshot(L"message_box_tall_" + std::to_wstring(text.size()));
