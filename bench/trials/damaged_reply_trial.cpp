@@ -79,10 +79,10 @@ TEST_F(DamagedReplyTrial, EveryWrittenLineHasFiveFields) {
     int replies = 0, completed = 0, lines = 0;
     for (; replies < damaged_replies && !HasFailure(); ++replies) {
         const int which = dice.below(reply_counts.size());
-        // The last reply is always one with records.
+        // One of the last two replies is always one with the records.
         const int count = static_cast<int>(reply_counts[which]);
-        if (!gather(all_collectors()[which], dice.one_in(2) ? count - 1 : dice.below(count)))
-            continue;
+        const int reply = dice.one_in(2) ? count - 1 - dice.below(2) : dice.below(count);
+        if (!gather(all_collectors()[which], reply)) continue;
         SCOPED_TRACE(testing::PrintToString(damaged));
         ++completed;
         lines += write_records();

@@ -131,7 +131,10 @@ void ListView::on_notification(const Message& message) {
         }
         break;
     case LISTVIEW_MSG_SCROLL_TO: listview_set_scroll_y(number); break;
-    case LISTVIEW_MSG_CONTENT_CHANGED: body_stale_ ? repaint() : void(update_scroll_bars()); break;
+    case LISTVIEW_MSG_CONTENT_CHANGED:
+        if (body_stale_) return repaint();
+        update_scroll_bars();
+        break;
     default: repaint();
     }
 }
