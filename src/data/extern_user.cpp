@@ -1,6 +1,7 @@
 #include "data/extern_user.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/lines.h"
@@ -11,8 +12,20 @@ namespace {
 constexpr const wchar_t* extern_file_name = L"extern_user.txt";
 constexpr const wchar_t* line_break_file_name = L"temp.txt";
 
-// Views into the word list.
-using DataNumbers = std::vector<std::string_view>;
+// Views into the word list. They are looked up for every line of the file, and the last digit
+// settles most comparisons.
+class DataNumbers {
+public:
+    void add(std::string_view number) { by_last_digit_[place_of(number)].push_back(number); }
+    bool contains(std::string_view number) const {
+        return !number.empty() && std::ranges::count(by_last_digit_[place_of(number)], number) > 0;
+    }
+
+private:
+    static std::size_t place_of(std::string_view number) { return number.back() & 0xF; }
+
+    std::array<std::vector<std::string_view>, 16> by_last_digit_;
+};
 
 // The first three fields of a line, and all that follows them.
 struct LineHead {
@@ -27,19 +40,14 @@ LineHead head_of(std::string_view line) {
     return {take_field(line, '|'), take_field(line, '|'), take_field(line, '|'), line};
 }
 
-// Cuts off what a lone CR ends, or else all, of a line as `take_line` gives it.
-std::string_view take_to_lone_cr(std::string_view& line) {
-    const std::size_t cr = without_line_end(line).find('\r');
-    const std::string_view part = cr == not_found ? line : line.substr(0, cr + 1);
-    line.remove_prefix(part.size());
-    return part;
-}
-
-// This runs for every line of the file, and the last digit settles most comparisons.
-bool is_among(std::string_view number, const DataNumbers& numbers) {
-    return std::ranges::any_of(numbers, [number](std::string_view known) {
-        return number.ends_with(known.back()) && number == known;
-    });
+// As `take_line`, but a lone CR ends a line too.
+std::string_view take_extern_line(std::string_view& rest) {
+    const auto end = std::ranges::find_if(rest, [](char c) { return c == '\r' || c == '\n'; });
+    const std::size_t size = end - rest.begin();
+    const std::string_view line =
+        rest.substr(0, size + (rest.substr(size).starts_with(crlf) ? 2 : 1));
+    rest.remove_prefix(line.size());
+    return line;
 }
 
 Failure extern_file_kept(const std::string& why) {
@@ -48,15 +56,15 @@ Failure extern_file_kept(const std::string& why) {
 
 Result<DataNumbers> parse_word_list(std::string_view word_list) {
     const Failure malformed = extern_file_kept("数据号应写成 |1| 或 |1| |2| |3| 的形式");
+    if (word_list.find_first_not_of(' ') == not_found) return malformed;
     DataNumbers numbers;
     while (!word_list.empty()) {
         const std::string_view word = take_field(word_list, ' ');
         if (word.empty()) continue;
         const std::string_view number = word.substr(1, word.size() - 2);
         if (!word.starts_with('|') || !word.ends_with('|') || !is_digits(number)) return malformed;
-        numbers.push_back(number);
+        numbers.add(number);
     }
-    if (numbers.empty()) return malformed;
     return numbers;
 }
 
@@ -68,7 +76,7 @@ Result<> check_item_lines(std::string_view lines, const DataNumbers& numbers, co
         const LineHead head = head_of(take_line(lines));
         const bool market_fits =
             head.market.empty() || (head.market.size() == 1 && is_digits(head.market));
-        if (!market_fits || head.code.empty() || !is_among(head.data_number, numbers))
+        if (!market_fits || head.code.empty() || !numbers.contains(head.data_number))
             return extern_file_kept(file_name_of(path) + " 的行不是以编号、股票代码和数据号开头");
         any_content = any_content || head.rest.find_first_not_of('|') != not_found;
     }
@@ -83,13 +91,11 @@ std::string kept_lines(std::string_view lines, const DataNumbers& numbers,
     kept.reserve(lines.size() + spare_room);
     const char* run = lines.data();
     while (!lines.empty()) {
-        for (std::string_view rest = take_line(lines); !rest.empty();) {
-            const std::string_view line = take_to_lone_cr(rest);
-            const LineHead head = head_of(line);
-            if (!is_among(head.data_number, numbers) || update.keeps(head.code)) continue;
-            kept.append(run, line.data() - run);
-            run = rest.data();
-        }
+        const std::string_view line = take_extern_line(lines);
+        const LineHead head = head_of(line);
+        if (!numbers.contains(head.data_number) || update.keeps(head.code)) continue;
+        kept.append(run, line.data() - run);
+        run = lines.data();
     }
     kept.append(run, lines.data() - run);
     return kept;
