@@ -12,7 +12,7 @@ namespace {
 
 constexpr ULONGLONG paint_interval_ms = 100;
 // Where painting is slow it happens less often, so that the work keeps most of the time.
-constexpr ULONGLONG work_per_paint = 5;
+constexpr ULONGLONG work_per_paint = 6;
 constexpr int first_exact_percent = 10;
 
 }  // namespace
@@ -33,20 +33,21 @@ Result<std::string> RecordFeed::fetch(Service service, std::string_view target) 
     if (!keep_going()) return Failure{"已停止。"};
     fetched_for_record_ = true;
     return services.get(service, target, [this, just_sent = true]() mutable {
-        if (std::exchange(just_sent, false)) paint_when_due();
+        if (std::exchange(just_sent, false)) {
+            finish_deferred();
+            paint_when_due();
+        }
         return !interrupted();
     });
 }
 
 Result<JsonDocument> RecordFeed::fetch_json(Service service, std::string_view target,
                                             JsonType type) {
-    const Result<std::string> body = fetch(service, target);
-    if (!body) return body.failure();
-    JsonDocument document;
-    // A service may answer in code page 936, where half of a character can pass for a backslash.
-    if (!document.json_parse_utf8(*body)) document.json_parse(*body);
-    if (document.json_type() != type) return foreign_reply(service);
-    return document;
+    return read_json(service, fetch(service, target), type);
+}
+
+void RecordFeed::defer(std::function<void()> work) {
+    if (const auto earlier = std::exchange(deferred_, std::move(work))) earlier();
 }
 
 void RecordFeed::expect(int total) {
@@ -107,6 +108,15 @@ void RecordFeed::paint_rows() {
 void RecordFeed::paint_counts() {
     const int total = std::max(*total_, records_done_);
     show_counts(collection, records_done_, total, progress_percent(records_done_, total));
+}
+
+Result<JsonDocument> read_json(Service service, const Result<std::string>& body, JsonType type) {
+    if (!body) return body.failure();
+    JsonDocument document;
+    // A service may answer in code page 936, where half of a character can pass for a backslash.
+    if (!document.json_parse_utf8(*body)) document.json_parse(*body);
+    if (document.json_type() != type) return foreign_reply(service);
+    return document;
 }
 
 int progress_percent(int done, int total) {

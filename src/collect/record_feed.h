@@ -5,6 +5,7 @@
 // is taken, so a collector just unwinds as it does after any failure.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,8 +40,11 @@ public:
     bool interrupted() const { return program_ending_ || collection.stop_requested; }
 
     Result<std::string> fetch(Service service, std::string_view target);
-    // A UTF-8 reply whose whole value is of that type.
     Result<JsonDocument> fetch_json(Service service, std::string_view target, JsonType type);
+
+    // Puts work off until the next request is under way. What was put off before is done first.
+    void defer(std::function<void()> work);
+    void finish_deferred() { defer({}); }
 
     // Sets the count that fills the bar. The first call empties the record lists.
     void expect(int total);
@@ -66,6 +70,7 @@ private:
     void paint_counts();
 
     bool program_ending_ = false;
+    std::function<void()> deferred_;
     std::optional<int> total_;
     int records_done_ = 0;
     int rows_added_ = 0;
@@ -75,6 +80,9 @@ private:
     bool rows_painted_last_ = true;
     ULONGLONG next_paint_ = 0;
 };
+
+// A UTF-8 reply whose whole value is of that type.
+Result<JsonDocument> read_json(Service service, const Result<std::string>& body, JsonType type);
 
 // Hands an item's records to the feed, and says which stocks its source has listed.
 using Gather = Result<Listing> (*)(RecordFeed&);

@@ -60,14 +60,18 @@ std::string change_text(const std::string& change, const std::string& ratio) {
     return (direction > 0 ? "增加 " : "减少 ") + shares_in_wan(change) + "万股 " + ratio;
 }
 
-Result<JsonDocument> fetch_research(RecordFeed& feed, const std::string& code) {
+Result<std::string> fetch_research(RecordFeed& feed, const std::string& code) {
     if (const Result<> sound = check_stock_code(code); !sound) return sound.failure();
     std::string& prefix = feed.collection.market_prefix;
     const std::string market = market_digit(code);
     if (!market.empty()) prefix = market == "1" ? "sh" : "sz";
-    const Result<JsonDocument> research = feed.fetch_json(
-        Service::shareholder_research,
-        "/ShareholderResearch/ShareholderResearchAjax?code=" + prefix + code, JsonType::object);
+    return feed.fetch(Service::shareholder_research,
+                      "/ShareholderResearch/ShareholderResearchAjax?code=" + prefix + code);
+}
+
+Result<JsonDocument> read_research(const Result<std::string>& reply) {
+    const Result<JsonDocument> research =
+        read_json(Service::shareholder_research, reply, JsonType::object);
     const auto present = [&](const char* member) { return research->json_has(member); };
     // A service that throttles says so in an object of another kind.
     if (research && std::ranges::none_of(research_members, present))
@@ -80,11 +84,15 @@ Result<Listing> run_pass(RecordFeed& feed, PassRule rule) {
     if (!list) return list.failure();
     feed.expect(passes * static_cast<int>(list->stocks.size()));
     for (const ListedStock& stock : list->stocks) {
-        const Result<JsonDocument> research = fetch_research(feed, stock.code);
-        const bool going = research ? feed.add_stock(rule(*research, stock.code))
-                                    : feed.fail_stock(stock.code, research.failure());
-        if (!going) break;
+        if (feed.interrupted()) break;
+        // The replies are large, so each is read while the next is on its way.
+        feed.defer([&feed, rule, code = stock.code, reply = fetch_research(feed, stock.code)] {
+            const Result<JsonDocument> research = read_research(reply);
+            research ? feed.add_stock(rule(*research, code))
+                     : feed.fail_stock(code, research.failure());
+        });
     }
+    feed.finish_deferred();
     return list->listing;
 }
 
