@@ -101,8 +101,8 @@ Result<ListPage> fetch_search_page(RecordFeed& feed, int total, int page_number)
     reply.json_parse(text_between(*body, R"("Data":)", R"(,"Status":0)"));
     if (reply.json_type() == JsonType::array)
         return ListPage{read_records(reply, "", "SECURITYCODE"), total};
-    // The search ends its list with a reply that has no such section.
-    if (reply.json_parse(*body)) return ListPage{.total = total};
+    // The search ends its list with a reply of its own kind that has no such section.
+    if (reply.json_parse(*body) && reply.json_has("TotalCount")) return ListPage{.total = total};
     return foreign_reply(Service::stock_search);
 }
 

@@ -47,9 +47,12 @@ TEST_F(CollectionFailureTest, AFailedTotalListOrPageFailsTheItem) {
     };
     for (const auto& [item, entry, service, requests] : sources) {
         for (const int sound : requests) {
-            SCOPED_TRACE(testing::Message() << "row " << item_row(item) << ", request " << sound);
-            market->misbehave(service, Misbehaviour::html_page, {.after = sound, .times = 1});
-            expect_failure(item, entry, "原有数据未改动");
+            for (const Misbehaviour how : {Misbehaviour::html_page, Misbehaviour::error_object}) {
+                SCOPED_TRACE(testing::Message() << "row " << item_row(item) << ", request " << sound
+                                                << ", fault " << static_cast<int>(how));
+                market->misbehave(service, how, {.after = sound, .times = 1});
+                expect_failure(item, entry, "原有数据未改动");
+            }
         }
     }
 }
@@ -157,6 +160,13 @@ TEST_F(CollectionFailureTest, OnlyAWholeListTakesTheLinesOfStocksThatItLacks) {
         EXPECT_EQ(collect(item, entry), "");
         EXPECT_EQ(ages(number), std::string(104, 'n'));
     }
+
+    // A throttled page behind a low total must not pass for the end of the list.
+    folder.write(L"extern_user.txt", old_text);
+    market->misbehave(stock_search, total_of_whole_pages);
+    market->misbehave(stock_search, error_object, {.only = "PageIndex=2&"});
+    EXPECT_TRUE(says(collect(Item::concepts, 3), "其余股票的原有数据已保留"));
+    EXPECT_EQ(ages(2), std::string(4, 'o') + std::string(100, 'n'));
 }
 
 TEST_F(CollectionFailureTest, PagingEndsOnAnEmptyPage) {

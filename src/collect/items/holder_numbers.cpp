@@ -19,15 +19,22 @@ Result<JsonDocument> fetch_reply(RecordFeed& feed, int page_number, int page_siz
     return feed.fetch_json(Service::holder_count, target, JsonType::object);
 }
 
+// A service that throttles says so in an object without a list, whose count of pages may be 0.
+Result<JsonDocument> fetch_list_reply(RecordFeed& feed, int page_number, int page_size) {
+    Result<JsonDocument> reply = fetch_reply(feed, page_number, page_size);
+    if (reply && reply->json_type("data") != JsonType::array)
+        return foreign_reply(Service::holder_count);
+    return reply;
+}
+
 Result<ListedStocks> fetch_page(RecordFeed& feed, int page_number, int page_size) {
-    const Result<JsonDocument> reply = fetch_reply(feed, page_number, page_size);
+    const Result<JsonDocument> reply = fetch_list_reply(feed, page_number, page_size);
     if (!reply) return reply.failure();
-    if (reply->json_type("data") != JsonType::array) return foreign_reply(Service::holder_count);
     return read_records(*reply, "data", "SecurityCode");
 }
 
 Result<int> fetch_page_count(RecordFeed& feed) {
-    const Result<JsonDocument> reply = fetch_reply(feed, 1, list_page_size);
+    const Result<JsonDocument> reply = fetch_list_reply(feed, 1, list_page_size);
     if (!reply) return reply.failure();
     return read_count(reply->json_get_text("pages"), Service::holder_count);
 }
