@@ -144,12 +144,12 @@ void HostWindowRecord::compose_area(const RectF& area) {
     if (state_.clip_region && intersection(part, middle) != part) {
         set_clip_region(composite->graphics(), state_.clip_region.get());
     }
-    draw_element_tree(state_.elements, *composite, part);
+    draw_element_children(state_.elements, *composite, part);
     reset_clip(composite->graphics());
 }
 
-void HostWindowRecord::draw_element_tree(ElementList elements, Surface& composite,
-                                         const RectF& area) {
+void HostWindowRecord::draw_element_children(ElementList elements, Surface& composite,
+                                             const RectF& area) {
     for (const ElementHandle handle : elements) {
         UiElement* const element = find_element(handle);
         if (!element || !element->element_visible() ||
@@ -158,7 +158,8 @@ void HostWindowRecord::draw_element_tree(ElementList elements, Surface& composit
         }
         const RectF part = intersection(element->element_rect(), area);
         element->compose(composite, part);
-        if (find_element(handle)) draw_element_tree(element->element_children(), composite, part);
+        if (find_element(handle))
+            draw_element_children(element->element_children(), composite, part);
     }
 }
 

@@ -288,7 +288,7 @@ private:
     void choose_background(const RepaintOptions& options);
     void paint_background();
     void compose_area(const RectF& area);
-    static void draw_element_tree(ElementList elements, Surface& composite, const RectF& area);
+    static void draw_element_children(ElementList elements, Surface& composite, const RectF& area);
     void present_host(const RectF& area);
     void present_frame(const Surface& frame) const;
     void host_paint_message();
