@@ -67,11 +67,11 @@ build_targets() {
 
 # Starts an X server on a free display number and points DISPLAY at it.
 start_display() {
-    local number
+    local number log=$TMPDIR/display-${#display_pids[@]}.log
     exec {display_pipe}< <(exec Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp -noreset \
-        2>"$TMPDIR/display.log")
+        2>"$log")
     display_pids+=($!)
-    read -r -t 60 -u "$display_pipe" number || fail "Xvfb did not start:" "$TMPDIR/display.log"
+    read -r -t 60 -u "$display_pipe" number || fail "Xvfb did not start:" "$log"
     export DISPLAY=:$number
 }
 
