@@ -27,6 +27,8 @@ TEST_F(ProgramBoxTest, NewsAndFailuresComeInTheProgramsOwnLook) {
         const HostWindowRecord& host = *host_record_of(box.window);
         EXPECT_TRUE(host.background_image());
         EXPECT_EQ(host.options().alpha, 230);
+        EXPECT_EQ(host.options().colour, RGB(2, 0, 0));
+        EXPECT_EQ(host.options().shape, FrameShape::small_window);
         EXPECT_EQ(box.elements(ElementType::glow_button).size(), 1u);
         // The text is dark, and reaches far beyond the picture.
         const RectF text = box.elements(ElementType::text_label).back()->element_rect();

@@ -72,6 +72,13 @@ TEST_F(RunningCollectionTest, OnlyTheStopEntryDisturbsARun) {
 
 TEST_F(RunningCollectionTest, ARunGoesOnAfterAKeyThatCallsForAMenuBar) {
     const HWND window = program->main_hwnd();
+    // Alt+F4 still asks whether to end the program.
+    const ExitConfirmWindow& question = program->exit_confirm;
+    SendMessageW(window, WM_SYSKEYDOWN, VK_F4, 0x20000001);
+    ASSERT_TRUE(pump_until([&] { return question.exit_confirm_hwnd() != nullptr; }));
+    UserInput(question.exit_confirm_hwnd()).click(question.ExitCancelButton);
+    ASSERT_TRUE(pump_until([&] { return !question.exit_confirm_hwnd(); }));
+
     bool stood_still = false;
     program->MainHost.host_on_message([&](HWND, const Message& message) {
         if (message.id == WM_ENTERMENULOOP) {
