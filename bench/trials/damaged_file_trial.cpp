@@ -69,7 +69,12 @@ TEST_F(DamagedFileTrial, Settings) {
     const ItemSettings chosen{{1}, {RecordColumn::code, RecordColumn::text}};
     for_each_damage(L"sc.ini", folder.read(L"sc.ini"), [&] {
         const Item item = some_item();
-        ASSERT_TRUE(read_item_settings(folder.path(), item));
+        const Result<ItemSettings> settings = read_item_settings(folder.path(), item);
+        // A damage may leave a file that reads as UTF-8, whose sections would not be found.
+        if (!settings) {
+            EXPECT_TRUE(contains_text(settings.reason(), "必须以 GBK"));
+            return;
+        }
         EXPECT_NE(Services(*read_ini_file(folder / L"sc.ini"), 0).quote_list_token(), "");
         if (item_info(item).fields.empty()) return;
         ASSERT_TRUE(write_item_settings(folder.path(), item, chosen));
