@@ -113,9 +113,7 @@ void RecordFeed::paint_counts() {
 Result<JsonDocument> read_json(Service service, const Result<std::string>& body, JsonType type) {
     if (!body) return body.failure();
     JsonDocument document;
-    // A service may answer in code page 936, where half of a character can pass for a backslash.
-    if (!document.json_parse_utf8(*body)) document.json_parse(*body);
-    if (document.json_type() != type) return foreign_reply(service);
+    if (!document.json_parse(*body) || document.json_type() != type) return foreign_reply(service);
     return document;
 }
 

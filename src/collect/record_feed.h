@@ -81,7 +81,7 @@ private:
     ULONGLONG next_paint_ = 0;
 };
 
-// A UTF-8 reply whose whole value is of that type.
+// A reply whose whole value is of that type.
 Result<JsonDocument> read_json(Service service, const Result<std::string>& body, JsonType type);
 
 // Hands an item's records to the feed, and says which stocks its source has listed.

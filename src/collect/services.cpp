@@ -1,5 +1,9 @@
 #include "collect/services.h"
 
+#include <windows.h>
+
+#include "net/http_text.h"
+#include "net/text_helpers.h"
 #include "net/web_request.h"
 
 namespace corvanta {
@@ -11,6 +15,9 @@ constexpr std::array service_keys = {"quote_list",  "stock_search",         "com
                                      "holder_count"};
 constexpr std::string_view default_quote_list_token = "a93e61f0b8d247c5e01f9b3a6d8c5e72";
 constexpr std::string_view default_data_centre_token = "c4d8b1e3a60f97254be8d13a7f06c9b2";
+// A service that moves on to another host may do so more than once, but not without end.
+constexpr int most_redirects = 5;
+constexpr unsigned gb18030_code_page = 54936;
 
 std::string key_of(Service service) {
     return service_keys[static_cast<int>(service)];
@@ -23,6 +30,51 @@ std::string setting_or(const IniFile& settings, std::string_view key, std::strin
 
 Failure service_failure(Service service, const std::string& what) {
     return {"服务 " + key_of(service) + " " + what + "。"};
+}
+
+bool is_redirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// The others answer in UTF-8.
+bool answers_in_gbk(Service service) {
+    return service == Service::stock_search || service == Service::company_profile;
+}
+
+// The list of shareholder counts comes in either, and does not say which.
+bool answers_in_either(Service service) {
+    return service == Service::holder_count;
+}
+
+std::optional<unsigned> code_page_of(std::string_view charset) {
+    if (charset == "utf-8" || charset == "utf8") return CP_UTF8;
+    if (charset == "gb18030") return gb18030_code_page;
+    for (const std::string_view gbk :
+         {"gbk", "gb2312", "x-gbk", "cp936", "windows-936", "euc-cn"}) {
+        if (charset == gbk) return chinese_code_page;
+    }
+    return std::nullopt;
+}
+
+// Text that has come in code page 936 is taken byte for byte.
+Result<std::string> read_text(Service service, const std::string& body, std::string_view headers) {
+    if (std::ranges::all_of(body,
+                            [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return body;
+    const std::string charset = declared_charset(headers, body);
+    const std::optional<unsigned> code_page =
+        charset.empty() ? (answers_in_gbk(service) ? chinese_code_page : CP_UTF8)
+                        : code_page_of(charset);
+    if (!code_page) return service_failure(service, "使用了无法识别的字符集");
+    if (*code_page == gb18030_code_page) return utf16_to_text(text_to_utf16(body, *code_page));
+    if (*code_page == chinese_code_page) {
+        if (charset.empty() && reads_as_utf8(body))
+            return service_failure(service, "返回的文字不是 GBK 编码");
+        return body;
+    }
+    if (std::optional<std::string> text = utf8_text(body)) return std::move(*text);
+    if (answers_in_either(service)) return body;
+    return service_failure(service, "返回的文字不是 UTF-8 编码");
 }
 
 }  // namespace
@@ -45,12 +97,22 @@ Result<> Services::check_configured(Service service) const {
 
 Result<std::string> Services::get(Service service, std::string_view target,
                                   std::function<bool()> while_waiting) const {
-    WebReply reply = web_request(
-        addresses_[static_cast<int>(service)] + std::string(target),
-        {.timeout_seconds = timeout_seconds_, .while_waiting = std::move(while_waiting)});
-    if (reply.succeeded()) return std::move(reply.body);
-    if (reply.status == 0) return service_failure(service, "没有完整应答");
-    return service_failure(service, "返回状态 " + std::to_string(reply.status));
+    const WebOptions options{.no_redirects = true,
+                             .timeout_seconds = timeout_seconds_,
+                             .while_waiting = std::move(while_waiting)};
+    std::string url = addresses_[static_cast<int>(service)] + std::string(target);
+    for (int redirects = 0;; ++redirects) {
+        const WebReply reply = web_request(url, options);
+        if (reply.succeeded()) return read_text(service, reply.body, reply.response_headers);
+        if (reply.status == 0) return service_failure(service, "没有完整应答");
+        const std::optional<std::string> location = find_header(reply.response_headers, "Location");
+        if (!is_redirect(reply.status) || !location)
+            return service_failure(service, "返回状态 " + std::to_string(reply.status));
+        // A login, verification or error page is not the stock's.
+        std::optional<std::string> next = same_page_elsewhere(url, *location);
+        if (!next || redirects == most_redirects) return service_failure(service, "转到了别的网页");
+        url = std::move(*next);
+    }
 }
 
 Failure foreign_reply(Service service) {

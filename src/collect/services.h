@@ -30,8 +30,9 @@ public:
     const std::string& data_centre_token() const { return data_centre_token_; }
 
     Result<> check_configured(Service service) const;
-    // The body of a reply with a 2xx status. The target is a path with its query, and
-    // `while_waiting` is as `web_request` takes it.
+    // The text of a reply with a 2xx status, in code page 936, read in the character set that it
+    // names or else in its service's. A redirect is followed only to the same target on another
+    // host. The target is a path with its query, and `while_waiting` is as `web_request` takes it.
     Result<std::string> get(Service service, std::string_view target,
                             std::function<bool()> while_waiting) const;
 

@@ -58,9 +58,7 @@ Result<int> fetch_count(RecordFeed& feed, Service service, std::string_view targ
     const Result<std::string> body = feed.fetch(service, target);
     if (!body) return body.failure();
     RegexMatcher matcher;
-    if (!matcher.regex_execute(pattern,
-                               service == Service::stock_search ? *body : utf8_to_ansi(*body)))
-        return Failure{"系统缺少 VBScript 组件。"};
+    if (!matcher.regex_execute(pattern, *body)) return Failure{"系统缺少 VBScript 组件。"};
     return read_count(matcher.regex_submatch_text(1, 1), service);
 }
 
@@ -77,7 +75,7 @@ Result<ListedStocks> fetch_quote_page(RecordFeed& feed, int page_number, int pag
         feed.fetch(Service::quote_list, quote_list_target(page_number, page_size) +
                                             "&token=" + feed.services.quote_list_token());
     if (!body) return body.failure();
-    return read_quote_list(utf8_to_ansi(*body));
+    return read_quote_list(*body);
 }
 
 Result<ListedStocks> fetch_data_centre_page(RecordFeed& feed, std::string_view target,

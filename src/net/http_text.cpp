@@ -1,6 +1,7 @@
 #include "net/http_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "net/text_helpers.h"
@@ -29,7 +30,99 @@ std::vector<Cookie> split_cookies(std::string_view text) {
     return cookies;
 }
 
+std::string lower_case(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+std::string charset_in(std::string_view text) {
+    constexpr std::string_view marker = "charset=";
+    const std::size_t found = find_text(text, marker, 0, LetterCase::ignored);
+    if (found == not_found) return {};
+    std::string_view value = text.substr(found + marker.size());
+    if (value.starts_with('"') || value.starts_with('\'')) value.remove_prefix(1);
+    return lower_case(value.substr(0, value.find_first_of("\"'; \t\r\n/>")));
+}
+
+// A page names its character set in the head, and only a page begins with a tag.
+std::string charset_of_page(std::string_view body) {
+    const std::size_t start = body.find_first_not_of(" \t\r\n");
+    if (start == not_found || body[start] != '<') return {};
+    const std::string_view head =
+        body.substr(0, find_text(body, "</head>", 0, LetterCase::ignored));
+    for (std::size_t meta = find_text(head, "<meta", 0, LetterCase::ignored); meta != not_found;
+         meta = find_text(head, "<meta", meta + 1, LetterCase::ignored)) {
+        const std::string charset = charset_in(head.substr(meta, head.find('>', meta) - meta));
+        if (!charset.empty()) return charset;
+    }
+    return {};
+}
+
+struct Address {
+    std::string_view origin;  // the scheme and the host
+    std::string_view target;  // the path and the query
+};
+
+std::optional<Address> split_address(std::string_view url) {
+    const std::size_t scheme_end = url.find("://");
+    const std::string_view scheme = url.substr(0, scheme_end);
+    if (scheme_end == not_found || scheme.empty() ||
+        !std::ranges::all_of(scheme, [](unsigned char c) { return std::isalpha(c); })) {
+        return std::nullopt;
+    }
+    const std::size_t target = std::min(url.find_first_of("/?", scheme_end + 3), url.size());
+    return Address{url.substr(0, target), url.substr(target)};
+}
+
+bool is_hex_digit(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// One target may be written with more or fewer escapes, and its Chinese in UTF-8.
+std::string comparable_target(std::string_view target) {
+    std::string bytes;
+    for (std::size_t at = 0; at < target.size(); ++at) {
+        if (target[at] == '%' && at + 2 < target.size() && is_hex_digit(target[at + 1]) &&
+            is_hex_digit(target[at + 2])) {
+            bytes +=
+                static_cast<char>(std::stoi(std::string(target.substr(at + 1, 2)), nullptr, 16));
+            at += 2;
+        } else {
+            bytes += target[at];
+        }
+    }
+    return reads_as_utf8(bytes) ? *utf8_text(bytes) : bytes;
+}
+
 }  // namespace
+
+std::optional<std::string> find_header(std::string_view headers, std::string_view name) {
+    for (const std::string& line : split_text(headers, crlf)) {
+        if (same_text(header_name(line), name, LetterCase::ignored)) return header_value(line);
+    }
+    return std::nullopt;
+}
+
+std::string declared_charset(std::string_view headers, std::string_view body) {
+    const std::string named = charset_in(find_header(headers, "Content-Type").value_or(""));
+    return named.empty() ? charset_of_page(body) : named;
+}
+
+std::optional<std::string> same_page_elsewhere(std::string_view url, std::string_view location) {
+    const std::optional<Address> from = split_address(url);
+    if (!from) return std::nullopt;
+    std::string next(location);
+    if (location.starts_with("//")) {
+        next = std::string(from->origin.substr(0, from->origin.find(':') + 1)) + next;
+    } else if (location.starts_with('/')) {
+        next = std::string(from->origin) + next;
+    }
+    const std::optional<Address> to = split_address(next);
+    if (!to || comparable_target(to->target) != comparable_target(from->target))
+        return std::nullopt;
+    return next;
+}
 
 std::string header_name(std::string_view line) {
     return trim_blanks(text_before(line, ":"));

@@ -1,6 +1,7 @@
-// Header lines, and cookie texts such as "a=1;b=2;".
+// Header lines, cookie texts such as "a=1;b=2;", and the addresses and character sets of replies.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,17 @@ std::string header_value(std::string_view line);
 // A pair without "=" is all name. The name is trimmed, the value is not.
 std::string cookie_name(std::string_view pair);
 std::string cookie_value(std::string_view pair);
+
+// The value of the first header line of that name, in any letter case.
+std::optional<std::string> find_header(std::string_view headers, std::string_view name);
+
+// The character set that a reply names in its Content-Type, or else in a <meta> of the head of its
+// page, in lower case; empty when it names none.
+std::string declared_charset(std::string_view headers, std::string_view body);
+
+// Where a redirect from the URL leads when it keeps the path and the query and changes no more than
+// the scheme and the host; nothing when it leads to another page.
+std::optional<std::string> same_page_elsewhere(std::string_view url, std::string_view location);
 
 // The old cookies in their order, each with its newest value, and then the new ones; all without
 // blanks. An empty value or the value "deleted" removes a cookie.

@@ -1,7 +1,6 @@
 #include "net/json_document.h"
 
 #include "net/json_value.h"
-#include "net/text_helpers.h"
 #include "platform/number.h"
 
 namespace corvanta {
@@ -60,15 +59,6 @@ void JsonDocument::json_init() {
 bool JsonDocument::json_parse(std::string_view text) {
     json_init();
     root_->value = parse_json_value(text_to_utf8(text)).value_or(nullptr);
-    return !root_->value.is_null();
-}
-
-bool JsonDocument::json_parse_utf8(std::string_view bytes) {
-    json_init();
-    std::optional<JsonValue> value = parse_json_value(bytes);
-    // The parser refuses a whole reply for one damaged character, which the conversion mends.
-    if (!value) return json_parse(utf8_to_ansi(bytes));
-    root_->value = std::move(*value);
     return !root_->value.is_null();
 }
 

@@ -126,13 +126,6 @@ bool send_request(const ComObject& request, const WebOptions& options) {
     return sent;
 }
 
-std::optional<std::string> find_header(std::string_view headers, std::string_view name) {
-    for (const std::string& line : split_text(headers, crlf)) {
-        if (same_text(header_name(line), name, LetterCase::ignored)) return header_value(line);
-    }
-    return std::nullopt;
-}
-
 // The object can take a connection that closes early for the end of the body.
 bool is_cut_short(const WebReply& reply, HttpMethod method) {
     if (method == HttpMethod::head || reply.status == no_content || reply.status == not_modified ||

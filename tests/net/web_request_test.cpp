@@ -83,6 +83,38 @@ TEST(Cookies, MergeInPlaceAndDropTheDeleted) {
         EXPECT_EQ(merge_cookies(old_cookies, new_cookies), merged);
 }
 
+TEST(ReplyCharset, IsTheOneThatTheHeaderOrThePageNames) {
+    const std::array<const char*, 3> cases[] = {
+        {"Content-Type: application/json; charset=GBK", "", "gbk"},
+        {"Content-Type: text/html; charset=\"utf-8\"", "<meta charset=\"gbk\">", "utf-8"},
+        {"Content-Type: text/html", "\r\n<html><head><meta charset=gb2312>", "gb2312"},
+        {"", "<html><head><META http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">",
+         "utf-8"},
+        {"", "<html><head></head><body><meta charset=\"gbk\">", ""},
+        {"", R"({"text":"<meta charset=gbk>"})", ""},
+    };
+    for (const auto& [headers, body, charset] : cases)
+        EXPECT_EQ(declared_charset(headers, body), charset) << headers << body;
+}
+
+TEST(Redirects, LeadToTheSamePageOnlyWhereTheyKeepPathAndQuery) {
+    const std::string url = "http://127.0.0.1:80//list?a=1&js=var%20x={y:^年^}";
+    const std::array<const char*, 2> cases[] = {
+        {"https://127.0.0.2:81//list?a=1&js=var%20x={y:^年^}",
+         "https://127.0.0.2:81//list?a=1&js=var%20x={y:^年^}"},
+        {"//other:8080//list?a=1&js=var x=%7By:%5E%E5%B9%B4%5E%7D",
+         "http://other:8080//list?a=1&js=var x=%7By:%5E%E5%B9%B4%5E%7D"},
+        {"//list?a=1&js=var%20x={y:^年^}", ""},
+        {"/passport/login?from=list", ""},
+        {"http://127.0.0.1:80//list?a=2&js=var%20x={y:^年^}", ""},
+        {"list?a=1", ""},
+        {"", ""},
+    };
+    for (const auto& [location, followed] : cases)
+        EXPECT_EQ(same_page_elsewhere(url, location).value_or(""), followed) << location;
+    EXPECT_EQ(same_page_elsewhere("http://a/x", "/x").value_or(""), "http://a/x");
+}
+
 TEST_F(WebRequestTest, FollowsARedirectUnlessToldNotTo) {
     const HttpReply moved{.status = 302, .headers = {{"Location", server.url("/new")}}};
     server.script(moved);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "platform/text.h"
 
@@ -37,6 +38,30 @@ std::optional<std::vector<int>> numbers_in(std::string_view target, std::string_
 
 std::string to_utf8(std::string_view text) {
     return utf16_to_text(text_to_utf16(text), CP_UTF8);
+}
+
+std::string from_utf8(std::string_view text) {
+    return utf16_to_text(text_to_utf16(text, CP_UTF8));
+}
+
+// Every member but the code: a list becomes an object of its elements, anything else a list that
+// holds it twice.
+std::string with_retyped_members(const std::string& object, const std::string& code) {
+    using Json = nlohmann::ordered_json;
+    Json record = Json::parse(to_utf8(object), nullptr, false);
+    if (!record.is_object()) return object;
+    for (Json& value : record) {
+        if (value == to_utf8(code)) continue;
+        if (!value.is_array()) {
+            value = Json::array({value, value});
+            continue;
+        }
+        Json elements = Json::object();
+        for (std::size_t index = 0; index < value.size(); ++index)
+            elements[std::to_string(index)] = value[index];
+        value = std::move(elements);
+    }
+    return from_utf8(record.dump());
 }
 
 std::string json_string(std::string_view text) {
@@ -156,7 +181,10 @@ public:
         const bool of_an_exchange = stock->code.find_first_of("02369") == 0;
         if (of_an_exchange && !symbol.starts_with(in_shanghai(*stock) ? "sh" : "sz"))
             return std::nullopt;
-        return to_utf8("{" + stock->research + "}");
+        const std::string research = "{" + stock->research + "}";
+        return to_utf8(fault_ == Misbehaviour::retyped_members
+                           ? with_retyped_members(research, stock->code)
+                           : research);
     }
 
     Reply analyst_forecast() const {
@@ -260,6 +288,15 @@ private:
         MadeUpStock last = *listed[end - 1 - (fault_ == doubled_record && end > 1)];
         if (fault_ == lost_code) last.code.clear();
         if (fault_ != short_page) records.push_back(record(last));
+
+        if (fault_ == retyped_members && !records.empty())
+            records.front() = with_retyped_members(records.front(), listed[start]->code);
+        if ((fault_ == foreign_record_before || fault_ == foreign_record_after) &&
+            end > start + 1) {
+            MadeUpStock impostor = *listed[start + 1];
+            impostor.code = listed[start]->code;
+            records.insert(records.begin() + (fault_ == foreign_record_after), record(impostor));
+        }
         return "[" + join_text(records, ",") + "]";
     }
 
@@ -288,6 +325,22 @@ constexpr std::array<ServiceEntry, all_web_services.size()> services = {{
 
 std::string settings_key(WebService service) {
     return services[static_cast<int>(service)].key;
+}
+
+bool answers_in_utf8(WebService service) {
+    using enum WebService;
+    return service != stock_search && service != company_profile && service != holder_count;
+}
+
+// With as many plain spans as a company page, and a list that looks like a concept page's.
+std::string login_page() {
+    std::string spans;
+    for (const char* text : {"登录", "账号", "密码", "记住我", "注册", "忘记密码"})
+        spans += "<td><span>" + std::string(text) + "</span></td>\r\n";
+    return "<!DOCTYPE html>\r\n<html><head><meta charset=\"gbk\"><title>登录</title></head>\r\n"
+           "<body>\r\n" +
+           spans +
+           "<ul><li><a href=\"#\" tag=\"找回\">忘记密码</a></li></ul>\r\n</body></html>\r\n";
 }
 
 std::string plain_target(std::string_view target) {

@@ -31,6 +31,11 @@ inline constexpr std::array all_web_services = {
 
 // Its key in the section [services] of sc.ini.
 std::string settings_key(WebService service);
+// The others answer in code page 936.
+bool answers_in_utf8(WebService service);
+
+// A request's target with its percent escapes undone, in code page 936.
+std::string plain_target(std::string_view target);
 
 struct MarketOptions {
     std::string quote_list_token = "a93e61f0b8d247c5e01f9b3a6d8c5e72";
@@ -45,9 +50,6 @@ struct Market {
     MarketOptions options;
 };
 
-// A request's target with its percent escapes undone, in code page 936.
-std::string plain_target(std::string_view target);
-
 enum class Misbehaviour {
     none,
     refuse,  // always the whole service, and at once
@@ -61,6 +63,12 @@ enum class Misbehaviour {
     cut_chunks,  // the same for a chunked body, which announces none
     cut_text,    // a sound reply that holds half of the text
 
+    // These are replies that only look right.
+    other_charset,           // the body in the character set that the service does not use
+    other_charset_declared,  // the same, and the reply names it
+    redirect_away,           // to a login page, which answers with status 200
+    retyped_members,         // in the first record, a list becomes an object and a value a list
+
     // These are faults of a list, in a reply that is otherwise sound.
     total_too_high,  // by one record, or by one page where it counts pages
     total_too_low,
@@ -71,11 +79,19 @@ enum class Misbehaviour {
     doubled_record,    // the last but one stands in the last one's place too
     overlapping_page,  // begins a record too early, as when the list has grown at its start
     lost_code,         // of its last record
+    // The second record stands under the first one's code too, before or after the first.
+    foreign_record_before,
+    foreign_record_after,
 };
 
-inline constexpr Misbehaviour last_misbehaviour = Misbehaviour::lost_code;
+inline constexpr Misbehaviour last_misbehaviour = Misbehaviour::foreign_record_after;
 
-// The body, in the service's own encoding. Only the faults of a list have an effect here.
+// Where `redirect_away` leads, on every service.
+inline constexpr std::string_view login_target = "/passport/login?from=list";
+std::string login_page();
+
+// The body, in the service's own encoding. Only the faults of a list or a record have an effect
+// here.
 std::optional<std::string> market_reply(const Market& market, WebService service,
                                         std::string_view plain_target,
                                         Misbehaviour fault = Misbehaviour::none);

@@ -14,7 +14,19 @@ constexpr const char* block_page =
 
 constexpr const char* error_text = R"({"success":false,"pages":0,"message":"Too many requests"})";
 
-void spoil(HttpReply& reply, Misbehaviour how) {
+// The character set that the service does not use, named in the reply or not at all.
+void change_charset(HttpReply& reply, WebService service, bool declared) {
+    const bool to_utf8 = !answers_in_utf8(service);
+    reply.body = to_utf8 ? utf16_to_text(text_to_utf16(reply.body), CP_UTF8)
+                         : utf16_to_text(text_to_utf16(reply.body, CP_UTF8));
+    const std::string charset = to_utf8 ? "utf-8" : "gbk";
+    const std::string_view meta = "<meta charset=\"gbk\">";
+    reply.body =
+        replace_text(reply.body, meta, declared ? "<meta charset=\"" + charset + "\">" : "");
+    if (declared) reply.headers.emplace_back("Content-Type", "text/plain; charset=" + charset);
+}
+
+void spoil(HttpReply& reply, WebService service, Misbehaviour how) {
     switch (how) {
     case Misbehaviour::reset: reply.fault = HttpFault::reset; break;
     case Misbehaviour::hang: reply.fault = HttpFault::hang; break;
@@ -25,6 +37,11 @@ void spoil(HttpReply& reply, Misbehaviour how) {
     case Misbehaviour::cut_chunks: reply.chunked = true; [[fallthrough]];
     case Misbehaviour::cut_body: reply.fault = HttpFault::cut_body; break;
     case Misbehaviour::cut_text: reply.body.resize(reply.body.size() / 2); break;
+    case Misbehaviour::other_charset: change_charset(reply, service, false); break;
+    case Misbehaviour::other_charset_declared: change_charset(reply, service, true); break;
+    case Misbehaviour::redirect_away:
+        reply = {.status = 302, .headers = {{"Location", std::string(login_target)}}};
+        break;
     default: break;
     }
 }
@@ -52,7 +69,7 @@ void StandInMarket::misbehave(WebService service, Misbehaviour how, FaultScope s
     if (how == Misbehaviour::refuse) return server(service).refuse_connections();
     add({.service = service,
          .scope = std::move(scope),
-         .tamperer = [how](HttpReply& reply) { spoil(reply, how); },
+         .tamperer = [service, how](HttpReply& reply) { spoil(reply, service, how); },
          .how = how});
 }
 
@@ -110,6 +127,7 @@ void StandInMarket::add(Fault fault) {
 
 HttpReply StandInMarket::answer(WebService service, const HttpRequest& request) {
     const std::string target = plain_target(request.target);
+    if (target == login_target) return {.body = login_page()};
     const std::lock_guard lock(mutex_);
     std::vector<const Fault*> striking;
     Misbehaviour how = Misbehaviour::none;

@@ -1,0 +1,109 @@
+// Runs in which a service answers with status 200 and something that only looks right.
+#include "collect/collector.h"
+#include "support/collection_fixture.h"
+
+namespace corvanta {
+namespace {
+
+using enum Misbehaviour;
+using enum WebService;
+
+struct Source {
+    Item item;
+    int entry;
+    int number;  // a data number that the item writes
+    WebService service;
+};
+
+class ForeignReplyTest : public CollectionTest {
+protected:
+    // The lines that a run of the sound services writes under the number.
+    std::vector<Texts> right_lines(const Source& source) {
+        folder.write(L"extern_user.txt", old_text);
+        EXPECT_EQ(collect(source.item, source.entry), "");
+        return extern_lines(source.number);
+    }
+
+    // Gives the closing message.
+    std::string spoiled_run(const Source& source, Misbehaviour how, FaultScope scope = {}) {
+        folder.write(L"extern_user.txt", old_text);
+        market->misbehave(source.service, how, std::move(scope));
+        std::string message = collect(source.item, source.entry);
+        market->behave();
+        return message;
+    }
+
+    std::string item_file(Item item) const {
+        return folder.read(std::wstring(text_to_utf16(item_info(item).name)) + L".txt");
+    }
+};
+
+// One source of each service, and of each way of reading a reply.
+constexpr Source sources[] = {
+    {Item::main_business, 2, 1, quote_list},
+    {Item::main_business, 2, 1, company_profile},
+    {Item::concepts, 3, 2, stock_search},
+    {Item::earnings_preview, any_entry, 7, data_centre},
+    {Item::float_holders, any_entry, 201, shareholder_research},
+    {Item::eps_forecast, any_entry, 233, analyst_forecast},
+    {Item::holder_numbers, any_entry, 8, holder_count},
+};
+
+TEST_F(ForeignReplyTest, AReplyIsReadInTheCharacterSetThatItNames) {
+    open();
+    for (const Source& source : sources) {
+        SCOPED_TRACE(settings_key(source.service));
+        const std::vector<Texts> right = right_lines(source);
+        EXPECT_EQ(spoiled_run(source, other_charset_declared), "");
+        EXPECT_EQ(extern_lines(source.number), right);
+    }
+}
+
+// Only the shareholder counts are known to come in either.
+TEST_F(ForeignReplyTest, ABodyInTheOtherCharacterSetIsNotTakenForText) {
+    open();
+    for (const Source& source : sources) {
+        SCOPED_TRACE(settings_key(source.service));
+        const std::vector<Texts> right = right_lines(source);
+        const std::string message = spoiled_run(source, other_charset);
+        if (source.service == holder_count) {
+            EXPECT_EQ(message, "");
+            EXPECT_EQ(extern_lines(source.number), right);
+            continue;
+        }
+        EXPECT_TRUE(says(message, answers_in_utf8(source.service) ? "不是 UTF-8" : "不是 GBK"));
+        EXPECT_EQ(ages(source.number), "ooo");
+    }
+}
+
+TEST_F(ForeignReplyTest, ARedirectToAnotherPageFailsTheRequest) {
+    open();
+    for (const Source& source : sources) {
+        SCOPED_TRACE(settings_key(source.service));
+        const bool by_stock =
+            source.service == company_profile || source.service == shareholder_research;
+        const FaultScope scope = by_stock ? FaultScope{.only = code(1)} : FaultScope{.after = 1};
+        EXPECT_TRUE(says(spoiled_run(source, redirect_away, scope), "转到了别的网页"));
+        EXPECT_FALSE(says(extern_text() + item_file(source.item), "忘记密码"));
+        EXPECT_EQ(ages(source.number), by_stock ? "onn" : "ooo");
+    }
+}
+
+TEST_F(ForeignReplyTest, ARedirectToTheSameTargetElsewhereIsFollowed) {
+    open();
+    const Source source = sources[3];
+    const std::vector<Texts> right = right_lines(source);
+    HttpServer moved([&](const HttpRequest& request) {
+        return HttpReply{
+            .status = 301,
+            .headers = {{"Location", market->address(source.service) + request.target}}};
+    });
+    replace_in_settings(market->address(source.service), moved.url());
+    folder.write(L"extern_user.txt", old_text);
+    EXPECT_EQ(collect(source.item, source.entry), "");
+    EXPECT_EQ(extern_lines(source.number), right);
+    EXPECT_FALSE(moved.requests().empty());
+}
+
+}  // namespace
+}  // namespace corvanta
