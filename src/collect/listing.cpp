@@ -17,11 +17,25 @@ Listing common_listing(const Listing& first, const Listing& second) {
     return common;
 }
 
-void ListTally::take(ListedStocks& page) {
+StockCodes ListTally::take(ListedStocks& page) {
     const int size = static_cast<int>(page.size());
-    std::erase_if(page,
-                  [&](const ListedStock& stock) { return !codes_.insert(stock.code).second; });
-    if (!page.empty()) received_ += size;
+    const auto record_of = [](const ListedStock& stock) {
+        return stock.market + "|" + stock.record.json_stringify();
+    };
+    StockCodes repeated;
+    bool brought_new = false;
+    std::erase_if(page, [&](const ListedStock& stock) {
+        const auto [first, added] = records_.try_emplace(stock.code, record_of(stock));
+        brought_new = brought_new || added;
+        if (!added && repeats_ == Repeats::fail_the_stock && first->second != record_of(stock) &&
+            repeated_.insert(stock.code).second) {
+            repeated.insert(stock.code);
+        }
+        return !added;
+    });
+    std::erase_if(page, [&](const ListedStock& stock) { return repeated_.contains(stock.code); });
+    if (brought_new) received_ += size;
+    return repeated;
 }
 
 Result<Listing> ListTally::listing(int total, bool ends_here) const {
@@ -30,9 +44,16 @@ Result<Listing> ListTally::listing(int total, bool ends_here) const {
                        std::to_string(total) + " 不符。"};
     }
     // A code that comes twice, or is damaged, stands in the place of a stock that is now unknown.
+    StockCodes codes;
+    for (const auto& [code, record] : records_)
+        codes.insert(code);
     const auto sound_codes = std::ranges::count_if(
-        codes_, [](const auto& code) { return static_cast<bool>(check_stock_code(code)); });
-    return Listing{codes_, ends_here && received_ == total && sound_codes == total};
+        codes, [](const auto& code) { return static_cast<bool>(check_stock_code(code)); });
+    return Listing{std::move(codes), ends_here && received_ == total && sound_codes == total};
+}
+
+Failure repeated_stock() {
+    return {"列表中的同一只股票有两条不同的记录。"};
 }
 
 Result<> check_stock_code(std::string_view code) {

@@ -34,8 +34,44 @@ std::string join_chosen(const FieldChoice& fields, std::initializer_list<std::st
     return join_text(chosen, ",");
 }
 
-double figure(const JsonDocument& record, std::string_view path) {
-    return text_to_number(record.json_get_text(path));
+std::string RecordReader::text(std::string_view path) const {
+    switch (type_on_the_way(path)) {
+    case JsonType::number:
+    case JsonType::string: return record_.json_get_text(path);
+    case JsonType::array:
+        if (record_.json_count(path) > 0) foreign_type();
+        return {};
+    case JsonType::null: return {};
+    default: foreign_type(); return {};
+    }
+}
+
+double RecordReader::number(std::string_view path) const {
+    return text_to_number(text(path));
+}
+
+int RecordReader::count(std::string_view path) const {
+    const JsonType type = type_on_the_way(path);
+    if (type == JsonType::array) return record_.json_count(path);
+    if (type != JsonType::null) foreign_type();
+    return 0;
+}
+
+// Each step into a member or an element must find an object or a list, or else nothing, after which
+// the rest is nothing too.
+JsonType RecordReader::type_on_the_way(std::string_view path) const {
+    for (std::size_t step = path.find_first_of(".[", 1); step != not_found;
+         step = path.find_first_of(".[", step + 1)) {
+        const JsonType type = record_.json_type(path.substr(0, step));
+        if (type == JsonType::null) return type;
+        if (type != (path[step] == '[' ? JsonType::array : JsonType::object)) return foreign_type();
+    }
+    return record_.json_type(path);
+}
+
+JsonType RecordReader::foreign_type() const {
+    foreign_ = true;
+    return JsonType::other;
 }
 
 std::string rounded_text(double number, int decimals) {

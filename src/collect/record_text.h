@@ -29,8 +29,29 @@ std::string replace_multi(
 // The parts of the chosen fields, with commas between them. The first belongs to field 1.
 std::string join_chosen(const FieldChoice& fields, std::initializer_list<std::string> parts);
 
-// A member read as a number, whether the service sends it as one or as a string; else 0.
-double figure(const JsonDocument& record, std::string_view path);
+// One record of a reply, read as the items' rules read it. A number and a text stand for each
+// other, and null, [] and a missing member are none. Anything else where a value is read, and
+// anything but a list or an object where the path steps into one, makes the record foreign.
+class RecordReader {
+public:
+    RecordReader(const JsonDocument& record) : record_(record) {}
+
+    std::string text(std::string_view path) const;
+    // 0 where the text has no number.
+    double number(std::string_view path) const;
+    // The elements of a list.
+    int count(std::string_view path) const;
+
+    bool foreign() const { return foreign_; }
+
+private:
+    JsonType type_on_the_way(std::string_view path) const;
+    JsonType foreign_type() const;
+
+    const JsonDocument& record_;
+    mutable bool foreign_ = false;
+};
+
 std::string rounded_text(double number, int decimals);
 
 // 2020-04-15T00:00:00 gives 20200415; a text without "T" gives nothing.

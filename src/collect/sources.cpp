@@ -39,17 +39,18 @@ bool ends_at_its_total(const ListTally& tally, int total, const ListRequest& req
            std::ranges::all_of(*page, std::bind_front(&ListTally::has, &tally));
 }
 
-Result<StockList> fetch_list(const Result<int>& total, const ListRequest& request) {
+Result<StockList> fetch_list(const Result<int>& total, const ListRequest& request, Service service,
+                             Repeats repeats = Repeats::fail_the_stock) {
     if (!total) return total.failure();
-    if (*total == 0) return StockList{.listing = {.whole = true}};
+    if (*total == 0) return StockList{.listing = {.whole = true}, .service = service};
     Result<ListedStocks> stocks = request(1, *total);
     if (!stocks) return stocks.failure();
-    ListTally tally;
-    tally.take(*stocks);
+    ListTally tally(repeats);
+    StockCodes repeated = tally.take(*stocks);
     const Result<Listing> listing = tally.listing(
         *total, tally.received() == *total && ends_at_its_total(tally, *total, request));
     if (!listing) return listing.failure();
-    return StockList{std::move(*stocks), *listing};
+    return StockList{std::move(*stocks), *listing, std::move(repeated), service};
 }
 
 // The first group of the pattern in the reply.
@@ -83,7 +84,7 @@ Result<ListedStocks> fetch_data_centre_page(RecordFeed& feed, std::string_view t
     const Result<JsonDocument> reply =
         feed.fetch_json(Service::data_centre, target, JsonType::array);
     if (!reply) return reply.failure();
-    return read_records(*reply, "", code_member);
+    return read_records(*reply, Service::data_centre, "", code_member);
 }
 
 std::string stock_search_target(int page_number, int page_size) {
@@ -97,16 +98,35 @@ Result<ListPage> fetch_search_page(RecordFeed& feed, int total, int page_number)
     if (!body) return body.failure();
     JsonDocument reply;
     reply.json_parse(text_between(*body, R"("Data":)", R"(,"Status":0)"));
-    if (reply.json_type() == JsonType::array)
-        return ListPage{read_records(reply, "", "SECURITYCODE"), total};
+    if (reply.json_type() == JsonType::array) {
+        Result<ListedStocks> stocks =
+            read_records(reply, Service::stock_search, "", "SECURITYCODE");
+        if (!stocks) return stocks.failure();
+        return ListPage{std::move(*stocks), total};
+    }
     // The search ends its list with a reply of its own kind that has no such section.
-    if (reply.json_parse(*body) && reply.json_has("TotalCount")) return ListPage{.total = total};
+    if (reply.json_parse(*body) && reply.json_has("TotalCount") &&
+        reply.json_type("Data") == JsonType::null) {
+        return ListPage{.total = total};
+    }
     return foreign_reply(Service::stock_search);
 }
 
-void add_records(RecordFeed& feed, const ListedStocks& stocks, const RecordRule& rule) {
+bool fail_repeated(RecordFeed& feed, const StockCodes& repeated) {
+    for (const std::string& code : repeated) {
+        if (!feed.fail_stock(code, repeated_stock())) return false;
+    }
+    return true;
+}
+
+void add_records(RecordFeed& feed, const ListedStocks& stocks, Service service,
+                 const RecordRule& rule) {
     for (const ListedStock& stock : stocks) {
-        if (!feed.add_record(rule(stock.record))) return;
+        const RecordReader reader(stock.record);
+        const DataRecord record = rule(reader);
+        const bool going = reader.foreign() ? feed.fail_stock(stock.code, foreign_reply(service))
+                                            : feed.add_record(record);
+        if (!going) return;
     }
 }
 
@@ -139,8 +159,10 @@ Result<int> read_count(std::string_view text, Service service) {
     return text_to_integer(text);
 }
 
-ListedStocks read_records(const JsonDocument& reply, std::string_view array_path,
-                          std::string_view code_member) {
+Result<ListedStocks> read_records(const JsonDocument& reply, Service service,
+                                  std::string_view array_path, std::string_view code_member) {
+    const JsonType type = reply.json_type(array_path);
+    if (type != JsonType::array && type != JsonType::null) return foreign_reply(service);
     ListedStocks stocks;
     for (int index = 0, count = reply.json_count(array_path); index < count; ++index) {
         const JsonDocument record = reply.json_array_item_object(index, array_path);
@@ -161,23 +183,28 @@ ListedStocks read_quote_list(std::string_view reply) {
 }
 
 Result<StockList> fetch_list_by_pages(const Result<int>& page_count, int page_size,
-                                      const ListRequest& request) {
-    if (!page_count || *page_count == 0) return fetch_list(page_count, request);
+                                      const ListRequest& request, Service service,
+                                      Repeats repeats) {
+    if (!page_count || *page_count == 0) return fetch_list(page_count, request, service, repeats);
     const Result<ListedStocks> last_page = request(*page_count, page_size);
     if (!last_page) return last_page.failure();
     // An empty list may be announced as one page.
     if (last_page->empty() && *page_count > 1) return Failure{"列表的最后一页没有记录。"};
-    return fetch_list((*page_count - 1) * page_size + static_cast<int>(last_page->size()), request);
+    return fetch_list((*page_count - 1) * page_size + static_cast<int>(last_page->size()), request,
+                      service, repeats);
 }
 
 Result<StockList> fetch_cost_list(RecordFeed& feed) {
-    return fetch_list(fetch_stock_total(feed), [&](int page_number, int page_size) {
-        const std::string target = "/em_mutisvcexpandinterface/api/js/get?type=QGQP_LB&token=" +
-                                   feed.services.data_centre_token() +
-                                   "&cmd=&st=Code&sr=1&p=" + std::to_string(page_number) +
-                                   "&ps=" + std::to_string(page_size) + "&filter=&rt=52791469";
-        return fetch_data_centre_page(feed, target, "Code");
-    });
+    return fetch_list(
+        fetch_stock_total(feed),
+        [&](int page_number, int page_size) {
+            const std::string target = "/em_mutisvcexpandinterface/api/js/get?type=QGQP_LB&token=" +
+                                       feed.services.data_centre_token() +
+                                       "&cmd=&st=Code&sr=1&p=" + std::to_string(page_number) +
+                                       "&ps=" + std::to_string(page_size) + "&filter=&rt=52791469";
+            return fetch_data_centre_page(feed, target, "Code");
+        },
+        Service::data_centre);
 }
 
 Result<StockList> fetch_earnings_previews(RecordFeed& feed) {
@@ -198,17 +225,20 @@ Result<StockList> fetch_earnings_previews(RecordFeed& feed) {
                                      filter + "&rt=52893109";
     const Result<int> pages =
         fetch_count(feed, Service::data_centre, pages_target, R"(var BqJhdcRL={pages:(\S*?),)");
-    return fetch_list_by_pages(pages, preview_page_size, [&](int page_number, int page_size) {
+    const auto request = [&](int page_number, int page_size) {
         return fetch_data_centre_page(
             feed, paging(page_number, page_size) + filter + "&rt=52849549", "scode");
-    });
+    };
+    // A preview that has been revised comes again.
+    return fetch_list_by_pages(pages, preview_page_size, request, Service::data_centre,
+                               Repeats::keep_the_first);
 }
 
 Result<Listing> collect_list(RecordFeed& feed, const Result<StockList>& list,
                              const RecordRule& rule) {
     if (!list) return list.failure();
-    feed.expect(static_cast<int>(list->stocks.size()));
-    add_records(feed, list->stocks, rule);
+    feed.expect(static_cast<int>(list->stocks.size() + list->repeated.size()));
+    if (fail_repeated(feed, list->repeated)) add_records(feed, list->stocks, list->service, rule);
     return list->listing;
 }
 
@@ -223,8 +253,8 @@ Result<Listing> collect_pages(RecordFeed& feed, const PagedList& list, const Rec
         feed.expect(total * list.passes);
 
         const bool full = std::ssize(page->stocks) >= list.page_size;
-        tally.take(page->stocks);
-        add_records(feed, page->stocks, rule);
+        if (!fail_repeated(feed, tally.take(page->stocks))) return tally.listing(total, false);
+        add_records(feed, page->stocks, list.service, rule);
         if (page->stocks.empty() || (!full && tally.received() >= total))
             return tally.listing(total, true);
     }
@@ -236,16 +266,20 @@ Result<Listing> collect_from_stock_search(RecordFeed& feed, const RecordRule& ru
     if (!total) return total.failure();
     feed.expect(*total);
     if (*total == 0) return Listing{.whole = true};
-    return collect_pages(
-        feed, {std::bind_front(fetch_search_page, std::ref(feed), *total), search_page_size}, rule);
+    return collect_pages(feed,
+                         {std::bind_front(fetch_search_page, std::ref(feed), *total),
+                          search_page_size, Service::stock_search},
+                         rule);
 }
 
 Result<Listing> collect_from_company_pages(RecordFeed& feed, std::string_view page_name,
                                            std::string (*page_text)(std::string_view page)) {
     const Result<StockList> list =
-        fetch_list(fetch_stock_total(feed), std::bind_front(fetch_quote_page, std::ref(feed)));
+        fetch_list(fetch_stock_total(feed), std::bind_front(fetch_quote_page, std::ref(feed)),
+                   Service::quote_list);
     if (!list) return list.failure();
-    feed.expect(static_cast<int>(list->stocks.size()));
+    feed.expect(static_cast<int>(list->stocks.size() + list->repeated.size()));
+    if (!fail_repeated(feed, list->repeated)) return list->listing;
     for (const ListedStock& stock : list->stocks) {
         const Result<std::string> text = fetch_company_text(feed, stock.code, page_name, page_text);
         const bool going =

@@ -6,15 +6,17 @@
 #include <string_view>
 
 #include "collect/record_feed.h"
+#include "collect/record_text.h"
 
 namespace corvanta {
 
 // A total or a page count, which goes into the next URL: digits, and not absurdly many.
 Result<int> read_count(std::string_view text, Service service);
 
-// The elements of an array in a reply; the path is empty when the reply is the array.
-ListedStocks read_records(const JsonDocument& reply, std::string_view array_path,
-                          std::string_view code_member);
+// The elements of an array in a reply, none for null; the path is empty when the reply is the
+// array.
+Result<ListedStocks> read_records(const JsonDocument& reply, Service service,
+                                  std::string_view array_path, std::string_view code_member);
 // The whole records of a quote list, in time proportional to its length.
 ListedStocks read_quote_list(std::string_view reply);
 
@@ -22,6 +24,8 @@ ListedStocks read_quote_list(std::string_view reply);
 struct StockList {
     ListedStocks stocks;
     Listing listing;
+    StockCodes repeated;  // with two different records, and not among the stocks
+    Service service;      // from which the records came
 };
 
 using ListRequest = std::function<Result<ListedStocks>(int page_number, int page_size)>;
@@ -29,13 +33,14 @@ using ListRequest = std::function<Result<ListedStocks>(int page_number, int page
 // A list that tells only its page count: the last page gives the total, and one request for a page
 // of that size gives it all.
 Result<StockList> fetch_list_by_pages(const Result<int>& page_count, int page_size,
-                                      const ListRequest& request);
+                                      const ListRequest& request, Service service,
+                                      Repeats repeats = Repeats::fail_the_stock);
 // Every stock with its main-force figures, from the data centre.
 Result<StockList> fetch_cost_list(RecordFeed& feed);
 // The previews for the report date that the user has chosen.
 Result<StockList> fetch_earnings_previews(RecordFeed& feed);
 
-using RecordRule = std::function<DataRecord(const JsonDocument& record)>;
+using RecordRule = std::function<DataRecord(const RecordReader& record)>;
 
 Result<Listing> collect_list(RecordFeed& feed, const Result<StockList>& list,
                              const RecordRule& rule);
@@ -48,6 +53,7 @@ struct ListPage {
 struct PagedList {
     std::function<Result<ListPage>(int page_number)> request;
     int page_size;
+    Service service;
     int passes = 1;  // that the item makes through it
 };
 

@@ -105,5 +105,43 @@ TEST_F(ForeignReplyTest, ARedirectToTheSameTargetElsewhereIsFollowed) {
     EXPECT_FALSE(moved.requests().empty());
 }
 
+TEST_F(ForeignReplyTest, AMemberOfAnotherTypeFailsItsStock) {
+    open();
+    const Source retyped[] = {
+        {Item::main_business, 3, 1, stock_search},
+        {Item::main_cost, any_entry, 3, data_centre},
+        {Item::earnings_preview, any_entry, 7, data_centre},
+        {Item::float_holders, any_entry, 201, shareholder_research},
+        {Item::eps_forecast, any_entry, 233, analyst_forecast},
+        {Item::holder_numbers, any_entry, 8, holder_count},
+    };
+    for (const Source& source : retyped) {
+        SCOPED_TRACE(settings_key(source.service));
+        const FaultScope first_stock{.only = source.service == shareholder_research ? code(0) : ""};
+        EXPECT_TRUE(says(spoiled_run(source, retyped_members, first_stock), "1 只股票未能获取"));
+        EXPECT_EQ(ages(source.number).substr(0, 3), "onn");
+    }
+}
+
+TEST_F(ForeignReplyTest, AnotherStocksRecordUnderACodeFailsThatStock) {
+    open();
+    const Source lists[] = {
+        {Item::concepts, 3, 2, stock_search},
+        {Item::main_cost, any_entry, 3, data_centre},
+        {Item::float_holders, any_entry, 201, data_centre},
+        {Item::eps_forecast, any_entry, 233, analyst_forecast},
+        {Item::holder_numbers, any_entry, 8, holder_count},
+    };
+    for (const Source& source : lists) {
+        for (const Misbehaviour how : {foreign_record_before, foreign_record_after}) {
+            SCOPED_TRACE(testing::Message()
+                         << settings_key(source.service) << " " << static_cast<int>(how));
+            EXPECT_TRUE(says(spoiled_run(source, how), "1 只股票未能获取"));
+            EXPECT_EQ(ages(source.number).substr(0, 3), "onn");
+            EXPECT_EQ(extern_lines(source.number).back().at(1), code(2));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace corvanta

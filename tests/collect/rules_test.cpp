@@ -73,6 +73,32 @@ TEST(Rules, QuoteListGivesOnlyWholeRecords) {
     EXPECT_EQ(stocks_of(sound + record("2,000002", 500)), both);
 }
 
+TEST(Rules, ARecordIsForeignWhereAMemberHasAnotherShape) {
+    const JsonDocument record =
+        object(R"("s":"1.5","n":2,"z":null,"e":[],"o":{"v":1},"l":[1],"b":true,)"
+               R"("list":[{"v":"x"}],"dict":{"0":{"v":"y"}},"gone":null,"text":"abc")");
+    const std::tuple<const char*, std::string, bool> values[] = {
+        {"s", "1.5", false},       {"n", "2", false},        {"z", "", false},
+        {"missing", "", false},    {"e", "", false},         {"gone[0].v", "", false},
+        {"list[0].v", "x", false}, {"list[3].v", "", false}, {"o", "", true},
+        {"l", "", true},           {"b", "", true},          {"dict[0].v", "", true},
+        {"text.v", "", true},      {"list.v", "", true},
+    };
+    for (const auto& [path, text, foreign] : values) {
+        const RecordReader reader(record);
+        EXPECT_EQ(reader.text(path), text) << path;
+        EXPECT_EQ(reader.foreign(), foreign) << path;
+    }
+    const std::tuple<const char*, int, bool> lists[] = {
+        {"list", 1, false}, {"e", 0, false}, {"z", 0, false}, {"dict", 0, true}, {"s", 0, true}};
+    for (const auto& [path, count, foreign] : lists) {
+        const RecordReader reader(record);
+        EXPECT_EQ(reader.count(path), count) << path;
+        EXPECT_EQ(reader.foreign(), foreign) << path;
+    }
+    EXPECT_EQ(RecordReader(record).number("s"), 1.5);
+}
+
 TEST(Rules, MainBusiness) {
     const Pair cases[] = {
         {R"("SECURITYCODE":"600001","MAINBUSIN":" 甲 乙")", "1|600001|7||甲 乙"},

@@ -15,10 +15,10 @@ std::string concepts_page_text(std::string_view page) {
     return names;
 }
 
-DataRecord concepts_record(const JsonDocument& stock, std::string_view data_number) {
-    const std::string code = stock.json_get_text("SECURITYCODE");
+DataRecord concepts_record(const RecordReader& stock, std::string_view data_number) {
+    const std::string code = stock.text("SECURITYCODE");
     return {search_market_digit(code), code, std::string(data_number), "",
-            replace_multi(stock.json_get_text("BK"), {{" ", ","}})};
+            replace_multi(stock.text("BK"), {{" ", ","}})};
 }
 
 Result<Listing> collect_concepts_profile(RecordFeed& feed) {
@@ -27,7 +27,7 @@ Result<Listing> collect_concepts_profile(RecordFeed& feed) {
 
 Result<Listing> collect_concepts_search(RecordFeed& feed) {
     return collect_from_stock_search(
-        feed, [&](const JsonDocument& stock) { return concepts_record(stock, feed.data_number); });
+        feed, [&](const RecordReader& stock) { return concepts_record(stock, feed.data_number); });
 }
 
 }  // namespace corvanta

@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "collect/record_feed.h"
+#include "collect/record_text.h"
 
 namespace corvanta {
 
 // Every name is followed by a comma, the last one too.
 std::string concepts_page_text(std::string_view page);
-DataRecord concepts_record(const JsonDocument& stock, std::string_view data_number);
+DataRecord concepts_record(const RecordReader& stock, std::string_view data_number);
 
 Result<Listing> collect_concepts_profile(RecordFeed& feed);
 Result<Listing> collect_concepts_search(RecordFeed& feed);

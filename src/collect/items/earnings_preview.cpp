@@ -21,9 +21,9 @@ std::string amount_text(std::string_view amount) {
     return number_to_text(round_number(*value / 1e6) / 100) + "亿";
 }
 
-DataRecord earnings_preview_record(const JsonDocument& preview, const FieldChoice& fields,
+DataRecord earnings_preview_record(const RecordReader& preview, const FieldChoice& fields,
                                    std::string_view data_number) {
-    const auto text = [&](std::string_view member) { return preview.json_get_text(member); };
+    const auto text = [&](std::string_view member) { return preview.text(member); };
     const std::initializer_list<std::string> parts = {
         amount_text(text("forecastl")) + "～" + amount_text(text("forecastt")),
         text("increasel") + "～" + text("increaset") + "%",
@@ -36,7 +36,7 @@ DataRecord earnings_preview_record(const JsonDocument& preview, const FieldChoic
 }
 
 Result<Listing> collect_earnings_preview(RecordFeed& feed) {
-    return collect_list(feed, fetch_earnings_previews(feed), [&](const JsonDocument& preview) {
+    return collect_list(feed, fetch_earnings_previews(feed), [&](const RecordReader& preview) {
         return earnings_preview_record(preview, feed.fields, feed.data_number);
     });
 }

@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "collect/record_feed.h"
+#include "collect/record_text.h"
 
 namespace corvanta {
 
 // In 亿 from nine digits before the point, in 万 from five, and else as it is.
 std::string amount_text(std::string_view amount);
-DataRecord earnings_preview_record(const JsonDocument& preview, const FieldChoice& fields,
+DataRecord earnings_preview_record(const RecordReader& preview, const FieldChoice& fields,
                                    std::string_view data_number);
 
 Result<Listing> collect_earnings_preview(RecordFeed& feed);

@@ -22,13 +22,18 @@ Result<ListPage> fetch_page(RecordFeed& feed, int page_number) {
     if (!reply) return reply.failure();
     const Result<int> hits = read_count(reply->json_get_text("hits"), Service::analyst_forecast);
     if (!hits) return hits.failure();
-    return ListPage{read_records(*reply, "data", "stockCode"), *hits};
+    Result<ListedStocks> stocks =
+        read_records(*reply, Service::analyst_forecast, "data", "stockCode");
+    if (!stocks) return stocks.failure();
+    return ListPage{std::move(*stocks), *hits};
 }
 
 Result<Listing> collect_year(RecordFeed& feed, ForecastYear year) {
     return collect_pages(
-        feed, {std::bind_front(fetch_page, std::ref(feed)), page_size, year_members.size()},
-        [year](const JsonDocument& stock) { return eps_forecast_record(stock, year); });
+        feed,
+        {std::bind_front(fetch_page, std::ref(feed)), page_size, Service::analyst_forecast,
+         year_members.size()},
+        [year](const RecordReader& stock) { return eps_forecast_record(stock, year); });
 }
 
 Result<Listing> collect_eps_after_next(RecordFeed& feed) {
@@ -41,9 +46,9 @@ Result<Listing> collect_eps_next_year(RecordFeed& feed) {
 
 }  // namespace
 
-DataRecord eps_forecast_record(const JsonDocument& stock, ForecastYear year) {
-    const std::string code = stock.json_get_text("stockCode");
-    const double earnings = figure(stock, year_members[year_index(year)]);
+DataRecord eps_forecast_record(const RecordReader& stock, ForecastYear year) {
+    const std::string code = stock.text("stockCode");
+    const double earnings = stock.number(year_members[year_index(year)]);
     return {market_digit(code), code, std::to_string(static_cast<int>(year)),
             rounded_text(earnings, 4), rounded_text(earnings, 3)};
 }

@@ -13,7 +13,7 @@ constexpr int passes = 2;
 constexpr std::size_t sign_bytes = 3;
 constexpr std::array research_members = {"sdltgd", "xsjj", "zlcc", "gdrs"};
 
-using PassRule = StockRecords (*)(const JsonDocument& research, const std::string& code);
+using PassRule = StockRecords (*)(const RecordReader& research, const std::string& code);
 
 struct Cells {
     std::string text;
@@ -25,26 +25,25 @@ int second_pass_number(NumberRange numbers) {
 }
 
 // `cells` is given a routine that reads a member of one holder.
-StockRecords each_holder(const JsonDocument& research, const std::string& code, int first_number,
+StockRecords each_holder(const RecordReader& research, const std::string& code, int first_number,
                          const auto& cells) {
     const std::string holders = "sdltgd[0].sdltgd";
-    const int count = std::min(research.json_count(holders), most_holders);
+    const int count = std::min(research.count(holders), most_holders);
     StockRecords records;
     for (int index = 0; index < count; ++index) {
         const std::string holder = holders + "[" + std::to_string(index) + "].";
-        Cells made =
-            cells([&](const char* member) { return research.json_get_text(holder + member); });
+        Cells made = cells([&](const char* member) { return research.text(holder + member); });
         records.push_back({market_digit(code), code, std::to_string(first_number + index),
                            std::move(made.text), std::move(made.value)});
     }
     return records;
 }
 
-StockRecords two_texts(const JsonDocument& research, const std::string& code, int first_number,
+StockRecords two_texts(const RecordReader& research, const std::string& code, int first_number,
                        std::string_view first_path, std::string_view second_path) {
     const auto record = [&](int number, std::string_view path) {
-        return DataRecord{market_digit(code), code, std::to_string(number),
-                          research.json_get_text(path), no_value};
+        return DataRecord{market_digit(code), code, std::to_string(number), research.text(path),
+                          no_value};
     };
     return {record(first_number, first_path), record(first_number + 1, second_path)};
 }
@@ -82,14 +81,22 @@ Result<JsonDocument> read_research(const Result<std::string>& reply) {
 Result<Listing> run_pass(RecordFeed& feed, PassRule rule) {
     const Result<StockList> list = fetch_cost_list(feed);
     if (!list) return list.failure();
-    feed.expect(passes * static_cast<int>(list->stocks.size()));
+    feed.expect(passes * static_cast<int>(list->stocks.size() + list->repeated.size()));
+    for (const std::string& code : list->repeated)
+        feed.fail_stock(code, repeated_stock());
     for (const ListedStock& stock : list->stocks) {
         if (feed.interrupted()) break;
         // The replies are large, so each is read while the next is on its way.
         feed.defer([&feed, rule, code = stock.code, reply = fetch_research(feed, stock.code)] {
             const Result<JsonDocument> research = read_research(reply);
-            research ? feed.add_stock(rule(*research, code))
-                     : feed.fail_stock(code, research.failure());
+            if (!research) {
+                feed.fail_stock(code, research.failure());
+                return;
+            }
+            const RecordReader reader(*research);
+            const StockRecords records = rule(reader, code);
+            reader.foreign() ? feed.fail_stock(code, foreign_reply(Service::shareholder_research))
+                             : feed.add_stock(records);
         });
     }
     feed.finish_deferred();
@@ -114,45 +121,45 @@ Result<Listing> collect_holder_concentration(RecordFeed& feed) {
 
 }  // namespace
 
-StockRecords float_holder_records(const JsonDocument& research, const std::string& code) {
+StockRecords float_holder_records(const RecordReader& research, const std::string& code) {
     return each_holder(research, code, top_holder_numbers.first, [](const auto& text) {
         return Cells{text("gdmc"), shares_in_wan(text("cgs"))};
     });
 }
 
-StockRecords holder_change_records(const JsonDocument& research, const std::string& code) {
+StockRecords holder_change_records(const RecordReader& research, const std::string& code) {
     return each_holder(research, code, second_pass_number(top_holder_numbers),
                        [](const auto& text) {
                            return Cells{change_text(text("zj"), text("bdbl")), text("zltgbcgbl")};
                        });
 }
 
-StockRecords unlock_date_records(const JsonDocument& research, const std::string& code) {
+StockRecords unlock_date_records(const RecordReader& research, const std::string& code) {
     StockRecords records =
         two_texts(research, code, unlock_numbers.first, "xsjj[0].jjsj", "xsjj[0].jjsl");
     if (records.back().date.empty()) records.front().date = "该公司暂无限售解禁";
     return records;
 }
 
-StockRecords unlock_ratio_records(const JsonDocument& research, const std::string& code) {
+StockRecords unlock_ratio_records(const RecordReader& research, const std::string& code) {
     return two_texts(research, code, second_pass_number(unlock_numbers), "xsjj[0].jjgzltgbbl",
                      "xsjj[0].gplx");
 }
 
-StockRecords institution_holding_records(const JsonDocument& research, const std::string& code) {
+StockRecords institution_holding_records(const RecordReader& research, const std::string& code) {
     return two_texts(research, code, institution_numbers.first, "zlcc[7].ccgs", "zlcc[7].ccjs");
 }
 
-StockRecords institution_ratio_records(const JsonDocument& research, const std::string& code) {
+StockRecords institution_ratio_records(const RecordReader& research, const std::string& code) {
     return two_texts(research, code, second_pass_number(institution_numbers), "zlcc[7].zltgbbl",
                      "zlcc[7].zltgbl");
 }
 
-StockRecords holder_count_records(const JsonDocument& research, const std::string& code) {
+StockRecords holder_count_records(const RecordReader& research, const std::string& code) {
     return two_texts(research, code, holder_figure_numbers.first, "gdrs[0].gdrs", "gdrs[0].rjltg");
 }
 
-StockRecords holder_concentration_records(const JsonDocument& research, const std::string& code) {
+StockRecords holder_concentration_records(const RecordReader& research, const std::string& code) {
     return two_texts(research, code, second_pass_number(holder_figure_numbers), "gdrs[0].gj",
                      "gdrs[0].cmjzd");
 }

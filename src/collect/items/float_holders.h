@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "collect/record_feed.h"
+#include "collect/record_text.h"
 
 namespace corvanta {
 
@@ -19,14 +20,14 @@ inline constexpr NumberRange holder_figure_numbers{229, 232};
 using StockRecords = std::vector<DataRecord>;
 
 // What each pass takes from the research on one stock, in the order of their data numbers.
-StockRecords float_holder_records(const JsonDocument& research, const std::string& code);
-StockRecords holder_change_records(const JsonDocument& research, const std::string& code);
-StockRecords unlock_date_records(const JsonDocument& research, const std::string& code);
-StockRecords unlock_ratio_records(const JsonDocument& research, const std::string& code);
-StockRecords institution_holding_records(const JsonDocument& research, const std::string& code);
-StockRecords institution_ratio_records(const JsonDocument& research, const std::string& code);
-StockRecords holder_count_records(const JsonDocument& research, const std::string& code);
-StockRecords holder_concentration_records(const JsonDocument& research, const std::string& code);
+StockRecords float_holder_records(const RecordReader& research, const std::string& code);
+StockRecords holder_change_records(const RecordReader& research, const std::string& code);
+StockRecords unlock_date_records(const RecordReader& research, const std::string& code);
+StockRecords unlock_ratio_records(const RecordReader& research, const std::string& code);
+StockRecords institution_holding_records(const RecordReader& research, const std::string& code);
+StockRecords institution_ratio_records(const RecordReader& research, const std::string& code);
+StockRecords holder_count_records(const RecordReader& research, const std::string& code);
+StockRecords holder_concentration_records(const RecordReader& research, const std::string& code);
 
 // Each runs both passes of its stage.
 Result<Listing> collect_float_holders(RecordFeed& feed);

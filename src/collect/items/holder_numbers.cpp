@@ -30,7 +30,7 @@ Result<JsonDocument> fetch_list_reply(RecordFeed& feed, int page_number, int pag
 Result<ListedStocks> fetch_page(RecordFeed& feed, int page_number, int page_size) {
     const Result<JsonDocument> reply = fetch_list_reply(feed, page_number, page_size);
     if (!reply) return reply.failure();
-    return read_records(*reply, "data", "SecurityCode");
+    return read_records(*reply, Service::holder_count, "data", "SecurityCode");
 }
 
 Result<int> fetch_page_count(RecordFeed& feed) {
@@ -41,17 +41,17 @@ Result<int> fetch_page_count(RecordFeed& feed) {
 
 }  // namespace
 
-DataRecord holder_numbers_record(const JsonDocument& stock, const FieldChoice& fields,
+DataRecord holder_numbers_record(const RecordReader& stock, const FieldChoice& fields,
                                  std::string_view data_number) {
-    const auto text = [&](std::string_view member) { return stock.json_get_text(member); };
+    const auto text = [&](std::string_view member) { return stock.text(member); };
     const auto in_units = [&](std::string_view member, double unit) {
-        return number_to_text(round_number(figure(stock, member) / (unit / 100)) / 100);
+        return number_to_text(round_number(stock.number(member) / (unit / 100)) / 100);
     };
     const std::initializer_list<std::string> parts = {
         text("HolderNum"),
         text("PreviousHolderNum"),
         text("HolderNumChange"),
-        rounded_text(figure(stock, "HolderNumChangeRate"), 2),
+        rounded_text(stock.number("HolderNumChangeRate"), 2),
         text("RangeChangeRate"),
         compact_date(text("EndDate")),
         compact_date(text("PreviousEndDate")),
@@ -66,9 +66,10 @@ DataRecord holder_numbers_record(const JsonDocument& stock, const FieldChoice& f
 }
 
 Result<Listing> collect_holder_numbers(RecordFeed& feed) {
-    const Result<StockList> list = fetch_list_by_pages(fetch_page_count(feed), list_page_size,
-                                                       std::bind_front(fetch_page, std::ref(feed)));
-    return collect_list(feed, list, [&](const JsonDocument& stock) {
+    const Result<StockList> list =
+        fetch_list_by_pages(fetch_page_count(feed), list_page_size,
+                            std::bind_front(fetch_page, std::ref(feed)), Service::holder_count);
+    return collect_list(feed, list, [&](const RecordReader& stock) {
         return holder_numbers_record(stock, feed.fields, feed.data_number);
     });
 }

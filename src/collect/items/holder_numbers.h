@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "collect/record_feed.h"
+#include "collect/record_text.h"
 
 namespace corvanta {
 
-DataRecord holder_numbers_record(const JsonDocument& stock, const FieldChoice& fields,
+DataRecord holder_numbers_record(const RecordReader& stock, const FieldChoice& fields,
                                  std::string_view data_number);
 
 Result<Listing> collect_holder_numbers(RecordFeed& feed);

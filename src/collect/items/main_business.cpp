@@ -31,12 +31,11 @@ constexpr std::pair<std::string_view, std::string_view> fixed_texts[] = {
      "统解决方案和工程承包服务,旨在打造成为行业领先的固废治理综合解决方案提供商。"},
 };
 
-std::string business_text(const JsonDocument& stock, std::string_view code) {
+std::string business_text(const RecordReader& stock, std::string_view code) {
     for (const auto& [fixed_code, text] : fixed_texts) {
         if (code == fixed_code) return std::string(text);
     }
-    const std::string text =
-        replace_multi(stock.json_get_text("MAINBUSIN"), {{" ", ""}}, {.count = 1});
+    const std::string text = replace_multi(stock.text("MAINBUSIN"), {{" ", ""}}, {.count = 1});
     return replace_multi(text, {{crlf, ""}}, {.count = dropped_line_breaks});
 }
 
@@ -48,8 +47,8 @@ std::string main_business_page_text(std::string_view page) {
     return matcher.regex_submatch_text(business_span, 1);
 }
 
-DataRecord main_business_record(const JsonDocument& stock, std::string_view data_number) {
-    const std::string code = stock.json_get_text("SECURITYCODE");
+DataRecord main_business_record(const RecordReader& stock, std::string_view data_number) {
+    const std::string code = stock.text("SECURITYCODE");
     return {search_market_digit(code), code, std::string(data_number), "",
             business_text(stock, code)};
 }
@@ -59,7 +58,7 @@ Result<Listing> collect_main_business_pages(RecordFeed& feed) {
 }
 
 Result<Listing> collect_main_business(RecordFeed& feed) {
-    return collect_from_stock_search(feed, [&](const JsonDocument& stock) {
+    return collect_from_stock_search(feed, [&](const RecordReader& stock) {
         return main_business_record(stock, feed.data_number);
     });
 }

@@ -6,25 +6,25 @@
 
 namespace corvanta {
 
-DataRecord main_cost_record(const JsonDocument& stock, const FieldChoice& fields,
+DataRecord main_cost_record(const RecordReader& stock, const FieldChoice& fields,
                             std::string_view data_number) {
     const auto price = [&](std::string_view member) {
-        return number_to_fixed_text(figure(stock, member), 2) + "元";
+        return number_to_fixed_text(stock.number(member), 2) + "元";
     };
     const std::initializer_list<std::string> parts = {
-        "行业内:" + stock.json_get_text("TotalScore") + "分",
-        "机构参与度为:" + rounded_text(figure(stock, "JGCYD") * 100, 2) + "%",
-        " 属于[" + stock.json_get_text("JGCYDType") + "]",
+        "行业内:" + stock.text("TotalScore") + "分",
+        "机构参与度为:" + rounded_text(stock.number("JGCYD") * 100, 2) + "%",
+        " 属于[" + stock.text("JGCYDType") + "]",
         "最近1日主力成本:" + price("ZLCB"),
         "最近20日成本" + price("ZLCB20R"),
         "最近60日成本" + price("ZLCB60R"),
     };
-    const std::string code = stock.json_get_text("Code");
+    const std::string code = stock.text("Code");
     return {market_digit(code), code, std::string(data_number), "", join_chosen(fields, parts)};
 }
 
 Result<Listing> collect_main_cost(RecordFeed& feed) {
-    return collect_list(feed, fetch_cost_list(feed), [&](const JsonDocument& stock) {
+    return collect_list(feed, fetch_cost_list(feed), [&](const RecordReader& stock) {
         return main_cost_record(stock, feed.fields, feed.data_number);
     });
 }

@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "collect/record_feed.h"
+#include "collect/record_text.h"
 
 namespace corvanta {
 
-DataRecord main_cost_record(const JsonDocument& stock, const FieldChoice& fields,
+DataRecord main_cost_record(const RecordReader& stock, const FieldChoice& fields,
                             std::string_view data_number);
 
 Result<Listing> collect_main_cost(RecordFeed& feed);

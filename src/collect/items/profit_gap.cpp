@@ -26,10 +26,10 @@ std::string greater_bound(const std::string& lower, const std::string& upper) {
 
 }  // namespace
 
-DataRecord profit_gap_record(const JsonDocument& preview) {
-    const std::string code = preview.json_get_text("scode");
-    return {market_digit(code), code, "", trading_day(preview.json_get_text("ndate")),
-            greater_bound(preview.json_get_text("increasel"), preview.json_get_text("increaset"))};
+DataRecord profit_gap_record(const RecordReader& preview) {
+    const std::string code = preview.text("scode");
+    return {market_digit(code), code, "", trading_day(preview.text("ndate")),
+            greater_bound(preview.text("increasel"), preview.text("increaset"))};
 }
 
 Result<Listing> collect_profit_gap(RecordFeed& feed) {

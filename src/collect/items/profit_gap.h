@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "collect/record_feed.h"
+#include "collect/record_text.h"
 
 namespace corvanta {
 
-DataRecord profit_gap_record(const JsonDocument& preview);
+DataRecord profit_gap_record(const RecordReader& preview);
 
 Result<Listing> collect_profit_gap(RecordFeed& feed);
 
