@@ -123,8 +123,9 @@ TEST_P(ServiceTrial, NoSpoiledRequestCostsALineOrPassesUntold) {
     };
     for (const WebService service : all_web_services) {
         const bool by_stock = serves_one_stock(service);
+        // A reply about one stock has no list to spoil.
         const int last_way =
-            static_cast<int>(by_stock ? Misbehaviour::cut_text : last_misbehaviour);
+            static_cast<int>(by_stock ? Misbehaviour::retyped_members : last_misbehaviour);
         for (int after = 0; after < std::ssize(market->targets(service)); ++after) {
             // The first, the middle and the last stock of each pass.
             if (by_stock && after % small_market % (small_market / 2) != 0) continue;
