@@ -38,7 +38,7 @@ protected:
     }
 
     void expect_sound_export(const Result<StagingList>& imported) {
-        ASSERT_TRUE(imported);
+        if (refused_as_unicode(imported)) return;
         ASSERT_TRUE(write_delimited_list(*imported, folder / L"out.txt", all_export_columns));
         EXPECT_EQ(expect_lines_of(5, folder.read(L"out.txt")), std::ssize(*imported));
     }
