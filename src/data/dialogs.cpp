@@ -9,8 +9,6 @@
 namespace corvanta {
 namespace {
 
-constexpr int formula_entry = 1;
-
 // The checked item whose fixed row is the current one.
 const ItemInfo* current_checked_item(const DataExchange& data) {
     for (int row = 1; row <= data.ItemList.listview_row_count(); ++row) {
