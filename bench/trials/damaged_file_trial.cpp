@@ -30,8 +30,15 @@ protected:
         print_figure("damaged files", files);
     }
 
+    // A damage may leave a file that reads as UTF-8, which is refused.
+    static bool refused_as_unicode(const auto& read) {
+        if (read) return false;
+        EXPECT_TRUE(contains_text(read.reason(), "必须以 GBK"));
+        return true;
+    }
+
     void expect_sound_export(const Result<StagingList>& imported) {
-        ASSERT_TRUE(imported);
+        if (refused_as_unicode(imported)) return;
         ASSERT_TRUE(write_delimited_list(*imported, folder / L"out.txt", all_export_columns));
         EXPECT_EQ(expect_lines_of(5, folder.read(L"out.txt")), std::ssize(*imported));
     }
@@ -57,7 +64,7 @@ TEST_F(DamagedFileTrial, ItemList) {
     const wchar_t* const name = L"数据号.txt";
     for_each_damage(name, folder.read(name), [&] {
         const auto items = read_item_list(folder.path());
-        ASSERT_TRUE(items);
+        if (refused_as_unicode(items)) return;
         const auto number = read_item_data_number(folder.path(), some_item());
         EXPECT_TRUE(!number || is_digits(*number));
         ASSERT_TRUE(write_item_list(folder.path(), *items));
@@ -70,11 +77,7 @@ TEST_F(DamagedFileTrial, Settings) {
     for_each_damage(L"sc.ini", folder.read(L"sc.ini"), [&] {
         const Item item = some_item();
         const Result<ItemSettings> settings = read_item_settings(folder.path(), item);
-        // A damage may leave a file that reads as UTF-8, whose sections would not be found.
-        if (!settings) {
-            EXPECT_TRUE(contains_text(settings.reason(), "必须以 GBK"));
-            return;
-        }
+        if (refused_as_unicode(settings)) return;
         EXPECT_NE(Services(*read_ini_file(folder / L"sc.ini"), 0).quote_list_token(), "");
         if (item_info(item).fields.empty()) return;
         ASSERT_TRUE(write_item_settings(folder.path(), item, chosen));

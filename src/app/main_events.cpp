@@ -86,8 +86,12 @@ void main_window_tray_event(Program& program, TrayEvent event) {
     }
 }
 
+// The last item leaves the box as it is.
 void progress_item_choice_changed(Program& program, int entry) {
-    if (entry >= 1 && entry <= 8) program.SpareChoice.element_disabled(entry == 1 || entry >= 5);
+    if (entry < no_item_entry || entry >= progress_entry(Item::holder_numbers)) return;
+    const bool enabled =
+        entry >= progress_entry(Item::main_business) && entry <= progress_entry(Item::main_cost);
+    program.SpareChoice.element_disabled(!enabled);
 }
 
 void on_action_chosen(Program& program, int entry) {

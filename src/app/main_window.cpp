@@ -20,7 +20,7 @@ constexpr Argb white = rgb_to_argb(RGB(255, 255, 255));
 constexpr Argb red = rgb_to_argb(RGB(255, 0, 0));
 constexpr Argb menu_hover_colour = 0x96C8C8C8;
 
-constexpr const char* formula_entry = " 指标公式";
+constexpr const char* formula_entry_text = " 指标公式";
 
 using Entries = std::vector<std::string>;
 
@@ -114,16 +114,19 @@ void create_row_choices(Program& program, HWND window) {
         box.combo_set_chosen_handler(
             [&program, item](int entry) { show_formula_text(program.data, item, entry); });
     };
-    const Entries two_sources{formula_entry, " 同花顺数据", " 东财数据"};
-    const Entries one_source{formula_entry, " 数据下载"};
-    const Entries stages{formula_entry, " 流通股东", " 限售解禁", " 机构持股", " 股东户数"};
+    const Entries two_sources{formula_entry_text, " 同花顺数据", " 东财数据"};
+    const Entries one_source{formula_entry_text, " 数据下载"};
+    Entries stages{formula_entry_text};
+    for (const HolderStage& stage : holder_stages)
+        stages.push_back(" " + std::string(stage.name));
 
     auto& collection = program.collection;
     create(collection.MainBusinessChoice, Item::main_business, 96, two_sources);
     create(collection.ConceptsChoice, Item::concepts, 120, two_sources);
     create(collection.MainCostChoice, Item::main_cost, 143, one_source);
     create(program.data.FloatHoldersChoice, Item::float_holders, 166, stages);
-    create(collection.ProfitGapChoice, Item::profit_gap, 189, with_report_dates({formula_entry}));
+    create(collection.ProfitGapChoice, Item::profit_gap, 189,
+           with_report_dates({formula_entry_text}));
     create(collection.EpsForecastChoice, Item::eps_forecast, 212, one_source);
     collection.EarningsPreviewChoice.combo_create(window, place(235), with_report_dates({}),
                                                   {.current_index = 4, .text_colour = grey_text});

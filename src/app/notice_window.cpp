@@ -18,9 +18,9 @@ NoticeWindow::NoticeWindow(UiModule& ui_module)
              .created = [this](HWND window) { build_notice_window(window); },
              .timer = [this] { notice_countdown(); }}) {}
 
-void NoticeWindow::show(std::string_view text, const LoadOptions& options) {
+bool NoticeWindow::show(std::string_view text, const LoadOptions& options) {
     notice_text = text;
-    form_.load(options);
+    return form_.load(options);
 }
 
 void NoticeWindow::build_notice_window(HWND window) {

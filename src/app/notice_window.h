@@ -15,8 +15,8 @@ class NoticeWindow {
 public:
     explicit NoticeWindow(UiModule& ui_module);
 
-    // A modal notice returns once it has closed.
-    void show(std::string_view text, const LoadOptions& options = {});
+    // A modal notice returns once it has closed. False when the system makes no window.
+    [[nodiscard]] bool show(std::string_view text, const LoadOptions& options = {});
     HWND notice_hwnd() const { return form_.window(); }
 
     // Read anew at every step of the countdown.

@@ -25,6 +25,12 @@ FormDefinition main_window_definition(Program& program) {
             }};
 }
 
+// Its text then goes into a box, which asks to be closed.
+void show_notice(Program& program, std::string_view text, const LoadOptions& options = {}) {
+    if (!program.notice.show(text, options))
+        report_failure(program.data, Failure{"无法打开提示窗口：" + std::string(text)});
+}
+
 int run_program(const Path& folder) {
     Program program(folder);
     if (!program.load_main_window()) fatal_error("无法创建主窗口。");
@@ -38,8 +44,10 @@ Program::Program(const Path& folder)
     : MainWindow(main_window_definition(*this)),
       data(ui_module, folder),
       download_monitor(library_download_engine(folder), data.ItemList, MainWindow) {
-    data.show_modal_notice = [this](std::string_view text) { notice.show(text, {.modal = true}); };
-    collection.show_notice = [this](std::string_view text) { notice.show(text); };
+    data.show_modal_notice = [this](std::string_view text) {
+        show_notice(*this, text, {.modal = true});
+    };
+    collection.show_notice = [this](std::string_view text) { show_notice(*this, text); };
     start_gdiplus();
     ui_module.ui_module_startup();
     second_module.ui_module_startup();

@@ -52,7 +52,7 @@ void collect_item(CollectionRun& run, const ItemInfo& info) {
     collection.stop_requested = false;
     if (const Result<> prepared = prepare_export_columns(collection.data, info); !prepared)
         return run.report_failed(info.item, info.name, prepared.reason());
-    collection.data.ProgressItemChoice.combo_current_index(item_row(info.item) + 1);
+    collection.data.ProgressItemChoice.combo_current_index(progress_entry(info.item));
     preset_source_box(collection, info.item);
 
     // A shareholder stage starts the next one by moving the box on to its entry.

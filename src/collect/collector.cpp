@@ -30,27 +30,22 @@ Collector from_stock_search(Item item, Gather gather, std::string_view done_text
             .done_text = done_text};
 }
 
-struct Stage {
-    std::string_view name;
-    int entry;
-    Gather gather;
-    NumberRange numbers;
-    std::string_view done_text;
-    int next_entry;
-};
-
-Collector holder_stage(const Stage& stage) {
+// `stage` counts in the table of the stages, from 0.
+Collector holder_stage(std::size_t stage, Gather gather, NumberRange numbers,
+                       std::string_view done_text) {
+    const bool last = stage + 1 == holder_stages.size();
     return {.item = Item::float_holders,
-            .entry = stage.entry,
-            .stage = stage.name,
-            .gather = stage.gather,
+            .entry = holder_stage_entry(stage),
+            // In messages the first stage is the item itself.
+            .stage = stage == 0 ? "" : holder_stages[stage].name,
+            .gather = gather,
             .services = {Service::quote_list, Service::data_centre, Service::shareholder_research},
             .columns = ColumnRule::all_five,
             .source_box = SourceBoxRule::hide_then_keep,
             .update = UpdateRule::fixed_numbers,
-            .numbers = stage.numbers,
-            .done_text = stage.done_text,
-            .next_entry = stage.next_entry};
+            .numbers = numbers,
+            .done_text = done_text,
+            .next_entry = last ? formula_entry : holder_stage_entry(stage + 1)};
 }
 
 }  // namespace
@@ -66,13 +61,10 @@ std::span<const Collector> all_collectors() {
          .gather = collect_main_cost,
          .services = {Service::quote_list, Service::data_centre},
          .done_text = "主控成本数据更新完毕"},
-        holder_stage({"", 2, collect_float_holders, top_holder_numbers, "流通股东数据更新完毕", 3}),
-        holder_stage(
-            {"限售解禁", 3, collect_unlock_dates, unlock_numbers, "限售解禁数据更新完毕", 4}),
-        holder_stage({"机构持股", 4, collect_institution_holdings, institution_numbers,
-                      "机构持股数据更新完毕", 5}),
-        holder_stage({"股东户数", 5, collect_holder_counts, holder_figure_numbers,
-                      "股东人数数据更新完毕", 1}),
+        holder_stage(0, collect_float_holders, top_holder_numbers, "流通股东数据更新完毕"),
+        holder_stage(1, collect_unlock_dates, unlock_numbers, "限售解禁数据更新完毕"),
+        holder_stage(2, collect_institution_holdings, institution_numbers, "机构持股数据更新完毕"),
+        holder_stage(3, collect_holder_counts, holder_figure_numbers, "股东人数数据更新完毕"),
         {.item = Item::profit_gap,
          .gather = collect_profit_gap,
          .services = {Service::data_centre},
@@ -89,7 +81,7 @@ std::span<const Collector> all_collectors() {
          .update = UpdateRule::fixed_numbers,
          .numbers = forecast_numbers,
          .done_text = "盈利预测数据更新完毕",
-         .next_entry = formula_source_entry},
+         .next_entry = formula_entry},
         {.item = Item::earnings_preview,
          .gather = collect_earnings_preview,
          .services = {Service::data_centre},

@@ -11,10 +11,8 @@
 
 namespace corvanta {
 
-// Entries of a source box.
+// For a collector that runs whatever entry its item's box stands on.
 inline constexpr int any_entry = 0;
-inline constexpr int formula_source_entry = 1;
-inline constexpr int first_source_entry = 2;
 
 enum class ColumnRule {
     as_prepared,

@@ -211,7 +211,7 @@ void Frame::end_done() {
     restore_row(collector_.done_status);
     data_.ItemList.listview_set_row_colour(own_row_, done_text_colour);
     if (collector_.source_box == SourceBoxRule::hide_then_reset)
-        box_->combo_current_index(formula_source_entry);
+        box_->combo_current_index(formula_entry);
 
     if (text_to_integer(collection_.CheckedCountLabel.label_text()) > 1) write_item_file();
     if (!feed_.wait(collection_.timing.settle_ms)) return;
@@ -249,7 +249,7 @@ bool Frame::hand_over() {
     const CheckBox& select_all = collection_.SelectAllBox;
     if (!collector_.next_entry || !select_all.checkbox_checked()) return false;
     if (staged_ > 0) write_item_file();
-    const bool more = *collector_.next_entry != formula_source_entry;
+    const bool more = *collector_.next_entry != formula_entry;
     if (more && !(feed_.wait(collection_.timing.settle_ms) && select_all.checkbox_checked()))
         return false;
     box_->combo_current_index(*collector_.next_entry);

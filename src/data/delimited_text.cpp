@@ -59,7 +59,7 @@ std::string take_csv_cell(std::string_view& rest) {
 
 Result<StagingList> read_records(const Path& path, const ProgressRoutine& progress, auto next_line,
                                  auto next_field) {
-    const Result<std::string> text = read_file(path);
+    const Result<std::string> text = read_text_file(path);
     if (!text) return text.failure();
     StagingList list;
     list.reserve(std::ranges::count(*text, '\n') + 1);

@@ -9,8 +9,6 @@
 namespace corvanta {
 namespace {
 
-constexpr int formula_entry = 1;
-
 // The checked item whose fixed row is the current one.
 const ItemInfo* current_checked_item(const DataExchange& data) {
     for (int row = 1; row <= data.ItemList.listview_row_count(); ++row) {
@@ -23,7 +21,8 @@ const ItemInfo* current_checked_item(const DataExchange& data) {
 }  // namespace
 
 void edit_item_data_number(DataExchange& data) {
-    data.data_number_window->open(shown_data_number(data, data.ItemList.listview_current_row()));
+    const int row = data.ItemList.listview_current_row();
+    report_failure(data, data.data_number_window->open(shown_data_number(data, row)));
 }
 
 void open_save_content_settings(DataExchange& data) {
@@ -37,13 +36,13 @@ Result<> apply_stored_settings(DataExchange& data, Item item) {
 }
 
 void open_delete_window(DataExchange& data) {
-    data.delete_window->open();
+    report_failure(data, data.delete_window->open());
 }
 
 void show_formula_text(DataExchange& data, Item item, int chosen_entry) {
     if (chosen_entry != formula_entry) return;
     if (std::optional<Formula> formula = item_formula(item))
-        data.formula_window->open(std::move(*formula));
+        report_failure(data, data.formula_window->open(std::move(*formula)));
 }
 
 }  // namespace corvanta

@@ -6,20 +6,14 @@
 namespace corvanta {
 namespace {
 
-// The first entry of either choice box names no file.
-constexpr int first_file_entry = 2;
-
-constexpr std::array<std::string_view, 4> holder_stage_names = {"指标", "限售解禁", "机构持股",
-                                                                "股东户数"};
-
 std::optional<Path> running_item_file(const DataExchange& data) {
-    const int row = data.ProgressItemChoice.combo_current_index() - first_file_entry + 1;
-    if (row < item_row(Item::main_business) || row > item_row(Item::holder_numbers)) return {};
-    std::string name(item_info(Item{row}).name);
-    if (Item{row} == Item::float_holders) {
-        const int stage = data.FloatHoldersChoice.combo_current_index() - first_file_entry;
-        if (stage < 0 || stage >= std::ssize(holder_stage_names)) return {};
-        name.append("(").append(holder_stage_names[stage]).append(")");
+    const std::optional<Item> item = progress_item(data.ProgressItemChoice.combo_current_index());
+    if (!item) return {};
+    std::string name(item_info(*item).name);
+    if (*item == Item::float_holders) {
+        const int stage = data.FloatHoldersChoice.combo_current_index() - holder_stage_entry(0);
+        if (stage < 0 || stage >= std::ssize(holder_stages)) return {};
+        name.append("(").append(holder_stages[stage].file_part).append(")");
     }
     return join_path(data.folder, text_to_utf16(name + ".txt"));
 }

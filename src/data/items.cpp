@@ -45,7 +45,7 @@ std::vector<std::string> item_field_names(Item item) {
 }
 
 Result<std::vector<DataItem>> read_item_list(const Path& folder) {
-    const auto bytes = read_file_if_present(item_list_path(folder));
+    const auto bytes = read_text_file_if_present(item_list_path(folder));
     if (!bytes) return bytes.failure();
     const std::string text = bytes->value_or("");
     std::vector<DataItem> items;

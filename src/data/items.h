@@ -1,6 +1,8 @@
 // The eight items that the program collects, and 数据号.txt, which holds their rows and numbers.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +26,43 @@ enum class Item {
 
 constexpr int item_row(Item item) {
     return static_cast<int>(item);
+}
+
+// The choice box on an item's row: its first entry shows the item's formula, the ones after it
+// choose a source, or the stage of 流通股东.
+inline constexpr int formula_entry = 1;
+inline constexpr int first_source_entry = 2;
+
+// The stages of 流通股东, in the order in which they run, from the first source entry on.
+struct HolderStage {
+    std::string_view name;       // as its entry shows it
+    std::string_view file_part;  // of its item file, 流通股东(file_part).txt
+};
+
+inline constexpr std::array<HolderStage, 4> holder_stages = {{
+    {"流通股东", "指标"},
+    {"限售解禁", "限售解禁"},
+    {"机构持股", "机构持股"},
+    {"股东户数", "股东户数"},
+}};
+
+constexpr int holder_stage_entry(std::size_t stage) {
+    return first_source_entry + static_cast<int>(stage);
+}
+
+// ProgressItemChoice, which names the item file of the running item: its first entry names none,
+// and each one after it the item of its row.
+inline constexpr int no_item_entry = 1;
+
+constexpr int progress_entry(Item item) {
+    return no_item_entry + item_row(item);
+}
+
+// Empty for an entry that names no item.
+constexpr std::optional<Item> progress_item(int entry) {
+    const int row = entry - no_item_entry;
+    if (row < item_row(Item::main_business) || row > item_row(Item::holder_numbers)) return {};
+    return Item{row};
 }
 
 struct ItemInfo {

@@ -84,6 +84,19 @@ Failure read_failure(const Path& path, Error error) {
     return {"无法读取 " + file_name_of(path) + "（" + describe(error) + "）。"};
 }
 
+// UTF-16, or UTF-8 with Chinese in it, as an editor may save a text.
+bool is_unicode(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+    if (bytes.substr(0, 2).find('\0') != not_found) return true;
+    const bool long_characters =
+        std::ranges::any_of(bytes, [](unsigned char byte) { return byte >= 0xE0; });
+    return long_characters && utf16_to_text(text_to_utf16(bytes, CP_UTF8), CP_UTF8) == bytes;
+}
+
+Failure not_code_page_936(const Path& path) {
+    return {file_name_of(path) + " 必须以 GBK（ANSI）编码保存，文件未改动。"};
+}
+
 Result<> write_outcome(const Path& path, Error error) {
     if (!error) return {};
     return Failure{"无法写入 " + file_name_of(path) + "（" + describe(error) +
@@ -211,6 +224,18 @@ Result<std::optional<std::string>> read_file_if_present(const Path& path) {
     Contents bytes;
     const Error error = retry_while(may_be_lock, [&] { return read_whole(path, bytes); });
     if (error) return read_failure(path, error);
+    return bytes;
+}
+
+Result<std::string> read_text_file(const Path& path) {
+    Result<std::string> bytes = read_file(path);
+    if (bytes && is_unicode(*bytes)) return not_code_page_936(path);
+    return bytes;
+}
+
+Result<std::optional<std::string>> read_text_file_if_present(const Path& path) {
+    Result<Contents> bytes = read_file_if_present(path);
+    if (bytes && *bytes && is_unicode(**bytes)) return not_code_page_936(path);
     return bytes;
 }
 

@@ -28,6 +28,12 @@ Result<std::string> read_file(const Path& path);
 // Empty only when there is no such file: one that exists and cannot be read is a failure.
 Result<std::optional<std::string>> read_file_if_present(const Path& path);
 
+// The same for a text in code page 936 that the user may have edited. One that an editor saved as
+// UTF-16, or as UTF-8 with Chinese in it, is refused: it would be misread, and what was written
+// back would mix two encodings.
+Result<std::string> read_text_file(const Path& path);
+Result<std::optional<std::string>> read_text_file_if_present(const Path& path);
+
 Result<> replace_file(const Path& path, std::string_view bytes);
 
 // Replaces the file by what `edit` makes of its bytes (none when it is missing). When another

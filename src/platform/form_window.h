@@ -59,7 +59,7 @@ public:
     ~FormWindow() { destroy(); }
 
     // False when the system makes no window.
-    bool load(const LoadOptions& options = {});
+    [[nodiscard]] bool load(const LoadOptions& options = {});
     // Posts a close request.
     void close() const;
     // At once, without asking `may_close`.

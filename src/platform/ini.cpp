@@ -1,7 +1,5 @@
 #include "platform/ini.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <optional>
 
@@ -55,16 +53,6 @@ std::string line_break_after(std::string_view text) {
     return text.empty() || text.ends_with('\n') ? "" : std::string(crlf);
 }
 
-// UTF-16, or UTF-8 with Chinese in it, as an editor may save the file. Its sections would not be
-// found, and new ones would be appended in a second encoding.
-bool is_unicode(std::string_view bytes) {
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
-    if (bytes.substr(0, 2).find('\0') != not_found) return true;
-    const bool long_characters =
-        std::ranges::any_of(bytes, [](unsigned char byte) { return byte >= 0xE0; });
-    return long_characters && utf16_to_text(text_to_utf16(bytes, CP_UTF8), CP_UTF8) == bytes;
-}
-
 }  // namespace
 
 std::string IniFile::value(std::string_view section, std::string_view key) const {
@@ -85,12 +73,9 @@ void IniFile::set_value(std::string_view section, std::string_view key, std::str
 }
 
 Result<IniFile> read_ini_file(const Path& path) {
-    const auto bytes = read_file_if_present(path);
+    const auto bytes = read_text_file_if_present(path);
     if (!bytes) return bytes.failure();
-    IniFile file(bytes->value_or(""));
-    if (is_unicode(file.text()))
-        return Failure{file_name_of(path) + " 必须以 GBK（ANSI）编码保存，文件未改动。"};
-    return file;
+    return IniFile(bytes->value_or(""));
 }
 
 Result<> write_ini_values(const Path& path, std::string_view section,

@@ -105,7 +105,7 @@ protected:
         list.listview_create(test.window, {0, 0, 400, 300});
         for (int column = 0; column < 6; ++column)
             list.listview_insert_column("");
-        form.load();
+        EXPECT_TRUE(form.load());
     }
 
     bool query(DownloadTask task, void* record) {

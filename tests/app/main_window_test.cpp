@@ -7,6 +7,7 @@
 #include "data/record_lists.h"
 #include "platform/message_pump.h"
 #include "platform/text.h"
+#include "support/encodings.h"
 #include "support/list_geometry.h"
 #include "support/message_box_reader.h"
 #include "support/open_popup.h"
@@ -76,6 +77,20 @@ TEST_F(MainWindowTest, SaysSoWhenTheItemListCannotBeRead) {
     EXPECT_TRUE(contains_text(boxes.take_texts(), "数据号.txt"));
     EXPECT_EQ(program->data.ItemList.listview_row_count(), 0);
     right_click_item(1);  // would not return if a menu opened
+}
+
+TEST_F(MainWindowTest, RefusesAnItemListInAnotherEncodingAndNeverWritesIt) {
+    for (const std::string& bytes : notepad_unicode_forms(folder.read(L"数据号.txt"))) {
+        folder.write(L"数据号.txt", bytes);
+        MessageBoxReader boxes;
+        start();
+        EXPECT_EQ(boxes.take_texts(), "数据号.txt 必须以 GBK（ANSI）编码保存，文件未改动。");
+        EXPECT_EQ(program->data.ItemList.listview_row_count(), 0);
+        user().click(program->collection.StartButton);
+        EXPECT_TRUE(contains_text(boxes.take_texts(), "数据号.txt"));
+        EXPECT_TRUE(folder.read(L"数据号.txt") == bytes);
+        program.reset();
+    }
 }
 
 TEST_F(MainWindowTest, TheSelectionBoxesSetEveryRowAlike) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/notice_window.h"
+#include "support/message_box_reader.h"
+#include "support/program_fixture.h"
+#include "support/refused_forms.h"
 #include "support/test_module.h"
 #include "support/test_window.h"
 
@@ -13,7 +16,7 @@ void let_a_second_pass(const NoticeWindow& notice) {
 
 TEST(NoticeWindow, CountsDownWithTheCurrentTextAndASecondOneStartsAnew) {
     NoticeWindow notice(test_module());
-    notice.show("主控成本数据更新完毕");
+    ASSERT_TRUE(notice.show("主控成本数据更新完毕"));
     EXPECT_EQ(notice.NoticeLabel.label_text(), "主控成本数据更新完毕,4 秒后自动关闭！");
     save_screenshot(notice.NoticeHost, L"notice");
     notice.notice_text = "乙";
@@ -21,7 +24,7 @@ TEST(NoticeWindow, CountsDownWithTheCurrentTextAndASecondOneStartsAnew) {
     EXPECT_EQ(notice.NoticeLabel.label_text(), "乙,3 秒后自动关闭！");
 
     const HWND first = notice.notice_hwnd();
-    notice.show("丙");
+    ASSERT_TRUE(notice.show("丙"));
     EXPECT_FALSE(IsWindow(first));
     for (const char* seconds : {"4", "3", "2", "1", "0"}) {
         EXPECT_EQ(notice.NoticeLabel.label_text(),
@@ -36,8 +39,20 @@ TEST(NoticeWindow, AModalOneReturnsWhenItHasClosedByItself) {
     NoticeWindow notice(test_module());
     const WhenReady last_step([&] { return notice.NoticeLabel.label_text().starts_with("甲,0"); },
                               [] {});
-    notice.show("甲", {.modal = true});
+    EXPECT_TRUE(notice.show("甲", {.modal = true}));
     EXPECT_EQ(notice.notice_hwnd(), nullptr);
+}
+
+using NoticeProgramTest = ProgramTest;
+
+TEST_F(NoticeProgramTest, ANoticeThatCannotOpenShowsItsTextInABox) {
+    start();
+    MessageBoxReader boxes;
+    const RefusedForms refused;
+    program->collection.show_notice("主控成本数据更新完毕");
+    program->data.show_modal_notice("请打开通达信软件");
+    EXPECT_EQ(boxes.take_texts(),
+              "无法打开提示窗口：主控成本数据更新完毕\n无法打开提示窗口：请打开通达信软件");
 }
 
 }  // namespace

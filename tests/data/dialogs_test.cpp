@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "support/file_fault.h"
 #include "support/list_geometry.h"
+#include "support/refused_forms.h"
 
 namespace corvanta {
 namespace {
@@ -197,6 +198,28 @@ TEST_F(DialogTest, TheDeleteWindowDeletesOrSaysWhyNot) {
 
     user.click(dialog.CancelButton);
     EXPECT_TRUE(closes(dialog));
+}
+
+TEST_F(DialogTest, AWindowThatCannotOpenSaysSoAndChangesNothing) {
+    choose(Item::main_cost);
+    const std::string settings = folder.read(L"sc.ini");
+    {
+        const RefusedForms refused;
+        edit_item_data_number(data);
+        open_save_content_settings(data);
+        open_delete_window(data);
+        show_formula_text(data, Item::main_cost, 1);
+        EXPECT_EQ(message_boxes.take_texts(),
+                  "无法打开“设置数据号”窗口，数据号未改动。\n"
+                  "无法打开“设置保存内容”窗口，设置未改动。\n"
+                  "无法打开“删除数据号”窗口，extern_user.txt 未改动。\n"
+                  "无法打开公式窗口。");
+        const Result<> applied = apply_stored_settings(data, Item::main_cost);
+        EXPECT_EQ(applied ? "" : applied.reason(), "无法打开“设置保存内容”窗口，设置未改动。");
+    }
+    EXPECT_EQ(folder.read(L"sc.ini"), settings);
+    edit_item_data_number(data);
+    EXPECT_TRUE(data.data_number_window->window());
 }
 
 }  // namespace

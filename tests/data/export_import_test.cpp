@@ -7,6 +7,7 @@
 #include "data/import.h"
 #include "data/record_lists.h"
 #include "platform/text.h"
+#include "support/encodings.h"
 
 namespace corvanta {
 namespace {
@@ -86,6 +87,23 @@ TEST_F(ExportImportTest, ImportChangesNothingUntilAFileHasBeenRead) {
     EXPECT_EQ(data.worker.count_label, "总记录数：2");
     EXPECT_EQ(export_as(folder / L"b"), "数据导出完成！");
     EXPECT_EQ(folder.read(L"b.txt"), folder.read(L"a.txt"));
+}
+
+TEST_F(ExportImportTest, ImportRefusesAFileInAnotherEncodingAndKeepsTheLists) {
+    std::vector<std::string> forms = notepad_unicode_forms("0|000001|5|20200331|甲\r\n");
+    forms.push_back(forms[2].substr(2));  // UTF-16 without its mark
+    for (const std::string& bytes : forms) {
+        folder.write(L"a.txt", bytes);
+        EXPECT_EQ(import_from(folder / L"a.txt"),
+                  "a.txt 必须以 GBK（ANSI）编码保存，文件未改动。列表未改动。");
+        EXPECT_EQ(data_record_at(data, 1).code, "600000");
+        EXPECT_EQ(data.worker.ExportList.size(), 1u);
+        EXPECT_EQ(column_text(), columns);
+    }
+    // UTF-8 that is all ASCII is the same in code page 936.
+    folder.write(L"a.csv", "0|000001|5||plain\r\n");
+    EXPECT_EQ(import_from(folder / L"a.csv"), "数据导入完成！");
+    EXPECT_EQ(data_record_at(data, 1).text, "plain");
 }
 
 TEST_F(ExportImportTest, TheChoiceBoxesNameTheItemFile) {

@@ -42,9 +42,9 @@ TEST(FormWindow, ComesUpHiddenAtItsPlaceAndGoesWithItsOwner) {
 TEST(FormWindow, OnlyACloseRequestAsksWhetherItMayClose) {
     int asked = 0;
     FormWindow form({.may_close = [&] { return ++asked > 1; }});
-    form.load();
+    ASSERT_TRUE(form.load());
     const HWND first = form.window();
-    form.load();
+    ASSERT_TRUE(form.load());
     EXPECT_FALSE(IsWindow(first));
     EXPECT_EQ(asked, 0);
 
@@ -59,7 +59,7 @@ TEST(FormWindow, OnlyACloseRequestAsksWhetherItMayClose) {
 
 TEST(FormWindow, AModalLoadDisablesTheOtherWindowsUntilItEnds) {
     FormWindow other({.width = 50, .height = 50, .created = show});
-    other.load();
+    ASSERT_TRUE(other.load());
     std::function<void()> ending;
     FormWindow form({.width = 50, .height = 50, .timer_period = 10, .created = show, .timer = [&] {
                          EXPECT_FALSE(IsWindowEnabled(other.window()));
@@ -68,11 +68,14 @@ TEST(FormWindow, AModalLoadDisablesTheOtherWindowsUntilItEnds) {
                          ending();
                      }});
     const std::function<void()> endings[] = {[&] { form.close(); },
-                                             [&] { form.load(), form.timer_period(0); },
+                                             [&] {
+                                                 EXPECT_TRUE(form.load());
+                                                 form.timer_period(0);
+                                             },
                                              [] { PostQuitMessage(0); }};
     for (const auto& way : endings) {
         ending = way;
-        form.load({.modal = true});
+        EXPECT_TRUE(form.load({.modal = true}));
         EXPECT_TRUE(IsWindowEnabled(other.window()));
     }
     EXPECT_EQ(run_message_loop(), 0);
@@ -81,7 +84,7 @@ TEST(FormWindow, AModalLoadDisablesTheOtherWindowsUntilItEnds) {
 // The system looks for the next active window at that moment, and passes over disabled ones.
 TEST(FormWindow, TheOtherWindowsAreEnabledByTheTimeAModalOneLeavesTheScreen) {
     FormWindow other({.width = 50, .height = 50, .created = show});
-    other.load();
+    ASSERT_TRUE(other.load());
     std::function<void()> leaving;
     FormWindow form({.width = 50, .height = 50, .timer_period = 10, .created = show, .timer = [&] {
                          leaving();
@@ -93,7 +96,7 @@ TEST(FormWindow, TheOtherWindowsAreEnabledByTheTimeAModalOneLeavesTheScreen) {
                                           [&] { form.destroy(); }, [&] { form.visible(false); }};
     for (const auto& way : ways) {
         leaving = way;
-        form.load({.modal = true});
+        EXPECT_TRUE(form.load({.modal = true}));
     }
 }
 
@@ -114,7 +117,7 @@ TEST(FormWindow, SurvivesBeingDestroyedByAnyOfItsRoutines) {
                                                            .position_changed = end,
                                                            .tray_event = end,
                                                            .timer = end});
-        form->load();
+        ASSERT_TRUE(form->load());
         const HWND window = form->window();
         SendMessageW(window, message, wparam, WM_LBUTTONUP);
         EXPECT_FALSE(IsWindow(window)) << message;
@@ -129,7 +132,7 @@ TEST(FormWindow, ReportsMinimisingAndComesBackCentred) {
         {.width = 300, .height = 100, .centred = false, .created = show, .position_changed = [&] {
              reported = form.position();
          }});
-    form.load();
+    ASSERT_TRUE(form.load());
     form.position(FormPosition::minimised);
     EXPECT_EQ(reported, FormPosition::minimised);
     form.position(FormPosition::centred);
@@ -140,7 +143,7 @@ TEST(FormWindow, ReportsMinimisingAndComesBackCentred) {
 TEST(FormWindow, ItsTrayIconReportsClicksAndGoesWithTheWindow) {
     std::vector<TrayEvent> events;
     FormWindow form({.tray_event = [&](TrayEvent event) { events.push_back(event); }});
-    form.load();
+    ASSERT_TRUE(form.load());
     const HWND window = form.window();
     EXPECT_FALSE(form.set_tray_icon("no picture", ""));
     ASSERT_TRUE(form.set_tray_icon(resource_bytes("tray_flame"), "one"));

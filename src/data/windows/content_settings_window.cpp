@@ -43,14 +43,13 @@ Result<> ContentSettingsWindow::open(Item item) {
     const Result<ItemSettings> settings = read_item_settings(data_.folder, item);
     if (!settings) return settings.failure();
     clear_export_columns(data_);
-    open_with(item, *settings, item_info(item).offers_date);
-    return {};
+    return open_with(item, *settings, item_info(item).offers_date);
 }
 
 Result<> ContentSettingsWindow::open_and_confirm(Item item) {
     const Result<ItemSettings> settings = read_item_settings(data_.folder, item);
     if (!settings) return settings.failure();
-    open_with(item, *settings, false);
+    if (Result<> opened = open_with(item, *settings, false); !opened) return opened;
     close_content_settings();
     // Not what the boxes show: while it was fading in, the window may have been closed, or opened
     // for another item.
@@ -61,11 +60,12 @@ Result<> ContentSettingsWindow::open_and_confirm(Item item) {
     return {};
 }
 
-void ContentSettingsWindow::open_with(Item item, const ItemSettings& settings, bool offers_date) {
+Result<> ContentSettingsWindow::open_with(Item item, const ItemSettings& settings,
+                                          bool offers_date) {
     settings_item_ = item;
     stored_settings_ = settings;
     offers_date_ = offers_date;
-    form_.load({.owner = data_.main_hwnd});
+    return load({.owner = data_.main_hwnd}, "无法打开“设置保存内容”窗口，设置未改动。");
 }
 
 void ContentSettingsWindow::build_content_settings_window() {

@@ -31,7 +31,7 @@ public:
     TextButton CancelButton;
 
 private:
-    void open_with(Item item, const ItemSettings& settings, bool offers_date);
+    Result<> open_with(Item item, const ItemSettings& settings, bool offers_date);
     void build_content_settings_window();
     void create_field_list();
     void create_column_boxes();

@@ -19,9 +19,9 @@ DataNumberWindow::DataNumberWindow(DataExchange& data)
                           .created = [this](HWND) { build_data_number_window(); },
                           .may_close = [this] { return save_items_on_close(); }}) {}
 
-void DataNumberWindow::open(std::string number) {
+Result<> DataNumberWindow::open(std::string number) {
     data_number_input_ = std::move(number);
-    form_.load({.owner = data_.main_hwnd});
+    return load({.owner = data_.main_hwnd}, "无法打开“设置数据号”窗口，数据号未改动。");
 }
 
 void DataNumberWindow::build_data_number_window() {

@@ -10,7 +10,7 @@ public:
     explicit DataNumberWindow(DataExchange& data);
 
     // The number stands in the box as a placeholder does: the first click clears it.
-    void open(std::string number);
+    Result<> open(std::string number);
 
     EditBox NumberBox;
     TextButton ApplyButton;

@@ -9,7 +9,7 @@ class DeleteByDataNumberWindow : public DialogWindow {
 public:
     explicit DeleteByDataNumberWindow(DataExchange& data);
 
-    void open() { form_.load(); }
+    Result<> open() { return load({}, "无法打开“删除数据号”窗口，extern_user.txt 未改动。"); }
 
     EditBox WordListBox;
     TextButton OkButton;

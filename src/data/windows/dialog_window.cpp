@@ -36,6 +36,11 @@ void DialogWindow::toggle_tab_focus(const ElementEvent& key_up) {
     host_.host_set_focus_element(leaves ? ElementHandle::none : key_up.element);
 }
 
+Result<> DialogWindow::load(const LoadOptions& options, std::string_view failure) {
+    if (form_.load(options)) return {};
+    return Failure{std::string(failure)};
+}
+
 void DialogWindow::show(WindowAnimation animation) {
     host_.host_set_close_animation(WindowAnimation::swell);
     host_.host_show(animation);

@@ -36,6 +36,8 @@ protected:
     void bind_tab_key(EditBox& box);
     // Pumps messages, so it comes last in the building of a window.
     void show(WindowAnimation animation);
+    // `failure` is what the user is told when the system makes no window.
+    Result<> load(const LoadOptions& options, std::string_view failure);
 
     DataExchange& data_;
     HostWindowRecord host_;

@@ -16,9 +16,9 @@ FormulaWindow::FormulaWindow(DataExchange& data)
                               build_formula_window();
                           }}) {}
 
-void FormulaWindow::open(Formula formula) {
+Result<> FormulaWindow::open(Formula formula) {
     formula_ = std::move(formula);
-    form_.load({.owner = data_.main_hwnd});
+    return load({.owner = data_.main_hwnd}, "无法打开公式窗口。");
 }
 
 void FormulaWindow::build_formula_window() {

@@ -12,7 +12,7 @@ class FormulaWindow : public DialogWindow {
 public:
     explicit FormulaWindow(DataExchange& data);
 
-    void open(Formula formula);
+    Result<> open(Formula formula);
 
     EditBox FormulaBox;
     // They share one place, and only the one that suits the formula shows.
