@@ -70,7 +70,7 @@ double holder_seconds(MarketRun& run, Report& report) {
 
 double bare_request_seconds(const StandInMarket& market, Report& report) {
     std::vector<std::string> urls;
-    for (const WebService service : all_web_services) {
+    for (const Service service : all_services) {
         for (const std::string& target : market.targets(service))
             urls.push_back(market.address(service) + target);
     }
@@ -110,7 +110,7 @@ const Measurement distant_holders("distant holders", [](Report& report) {
         stock.research += "]";
     }
     MarketRun run(report, std::move(stocks));
-    for (const WebService service : all_web_services)
+    for (const Service service : all_services)
         run.market.tamper(service, [](HttpReply&) { Sleep(delay_ms); });
     const double seconds = holder_seconds(run, report);
     report.at_most("20 ms away, 56 KB a reply, against the requests alone",
@@ -121,7 +121,7 @@ const Measurement distant_holders("distant holders", [](Report& report) {
 const Measurement main_cost("main-force cost", [](Report& report) {
     MarketRun run(report, made_up_market(whole_market));
     std::atomic<double> reply_at = 0;
-    run.market.tamper(WebService::data_centre, [&](HttpReply&) { reply_at = seconds_now(); },
+    run.market.tamper(Service::data_centre, [&](HttpReply&) { reply_at = seconds_now(); },
                       {.only = "&p=1&"});
     const double rows = best_of(3, [&] {
         run.collect(Item::main_cost);

@@ -29,7 +29,7 @@ protected:
             data.worker.box_checked(box, true);
 
         market.keep_log(false);
-        for (const WebService service : all_web_services) {
+        for (const Service service : all_services) {
             market.tamper(service, [this](HttpReply& reply) {
                 if (replies_until_damage-- == 0) damaged = reply.body = mutated(reply.body, dice);
             });

@@ -19,8 +19,8 @@ constexpr const char* delisted = "000999";
 
 using LinesByStock = std::map<std::string, Texts>;
 
-bool serves_one_stock(WebService service) {
-    return service == WebService::company_profile || service == WebService::shareholder_research;
+bool serves_one_stock(Service service) {
+    return service == Service::company_profile || service == Service::shareholder_research;
 }
 
 // It calls the frame, not the start button, so that a stage can run without those before it.
@@ -44,9 +44,8 @@ protected:
     }
 
     int market_size() const {
-        const bool by_stock = std::ranges::any_of(collector.services, [](Service service) {
-            return serves_one_stock(static_cast<WebService>(service));
-        });
+        const bool by_stock = std::ranges::any_of(
+            collector.services, [](Service service) { return serves_one_stock(service); });
         return by_stock ? small_market : large_market;
     }
 
@@ -111,7 +110,7 @@ TEST_P(ServiceTrial, NoSpoiledRequestCostsALineOrPassesUntold) {
     ASSERT_EQ(std::ssize(right), market_size());
 
     int runs = 0, told_runs = 0;
-    const auto spoil = [&](WebService service, Misbehaviour how, const FaultScope& scope) {
+    const auto spoil = [&](Service service, Misbehaviour how, const FaultScope& scope) {
         SCOPED_TRACE(testing::Message()
                      << settings_key(service) << ", fault " << static_cast<int>(how) << " after "
                      << scope.after << (scope.times == 1 ? ", once" : ", from there on"));
@@ -121,7 +120,7 @@ TEST_P(ServiceTrial, NoSpoiledRequestCostsALineOrPassesUntold) {
         ++runs;
         told_runs += told;
     };
-    for (const WebService service : all_web_services) {
+    for (const Service service : all_services) {
         const bool by_stock = serves_one_stock(service);
         // A reply about one stock has no list to spoil.
         const int last_way =
@@ -152,7 +151,7 @@ TEST_P(ServiceTrial, UntidyRepliesPassWithoutAWord) {
     stocks[3].business = "一\t二";
     stocks[3].name = "样\t例";
     open_with(stocks, {.repeat_last_page = false});
-    for (const WebService service : all_web_services)
+    for (const Service service : all_services)
         market->tamper(service, [](HttpReply& reply) { reply.chunked = true; });
 
     EXPECT_FALSE(run());
@@ -169,12 +168,12 @@ TEST_P(CostListTrial, TwoServicesThatDifferByAStockHarmNoLine) {
     ASSERT_FALSE(run());
     const LinesByStock right = new_lines();
 
-    market->misbehave(WebService::quote_list, Misbehaviour::total_too_low);
+    market->misbehave(Service::quote_list, Misbehaviour::total_too_low);
     expect_the_rule_to_hold(run(), right);
     for (int stock = 0; stock < market_size() - 1; ++stock)
         EXPECT_TRUE(new_lines()[code(stock)] == right.at(code(stock)));
 
-    market->misbehave(WebService::quote_list, Misbehaviour::total_too_high);
+    market->misbehave(Service::quote_list, Misbehaviour::total_too_high);
     expect_the_rule_to_hold(run(), right);
 }
 

@@ -104,7 +104,7 @@ TEST_F(RunningCollectionTest, TheTrayMenuEndsTheProgramDuringARun) {
     interrupt_before_the_update(
         [&] { choose_from_menu(exit_entry, [&] { use_program_icon(WM_RBUTTONUP); }); });
     EXPECT_TRUE(quit_was_posted());
-    EXPECT_TRUE(market.targets(WebService::holder_count).empty());
+    EXPECT_TRUE(market.targets(Service::holder_count).empty());
     EXPECT_EQ(tray_icons_left_by(program->main_hwnd(), [&] { program.reset(); }), 0);
     EXPECT_EQ(folder.read(L"extern_user.txt"), old_lines);
 }

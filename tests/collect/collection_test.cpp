@@ -9,7 +9,7 @@ namespace {
 
 TEST_F(CollectionTest, AnItemShowsItsWorkAndReplacesOnlyItsOwnLines) {
     open(7);
-    at_request(WebService::data_centre, 1, [&] {
+    at_request(Service::data_centre, 1, [&] {
         EXPECT_EQ(status(Item::main_cost), "下载中");
         EXPECT_FALSE(collection().MainCostChoice.element_visible());
         EXPECT_EQ(collection().StartButton.text_button_text(), "运 行");
@@ -80,10 +80,10 @@ TEST_F(CollectionTest, PagingEndsAtTheTotal) {
     open(120);
     EXPECT_EQ(collect({Item::eps_forecast}), "");
     EXPECT_EQ(labels(), "[360/360]已完成：100%");
-    EXPECT_EQ(market->targets(WebService::analyst_forecast).size(), 9u);
+    EXPECT_EQ(market->targets(Service::analyst_forecast).size(), 9u);
 
     EXPECT_EQ(collect(Item::main_business, 3), "");
-    EXPECT_EQ(market->targets(WebService::stock_search).size(), 3u);
+    EXPECT_EQ(market->targets(Service::stock_search).size(), 3u);
 
     EXPECT_EQ(collect({Item::profit_gap, Item::earnings_preview, Item::holder_numbers}), "");
     EXPECT_EQ(status(Item::holder_numbers), "已完成");
@@ -105,7 +105,7 @@ TEST_F(CollectionTest, AServiceWithoutRecordsChangesNothing) {
         collect({Item::eps_forecast, Item::earnings_preview, Item::holder_numbers});
     EXPECT_TRUE(says(message, "盈利预测：服务没有记录"));
     EXPECT_EQ(notices, (Texts{"没有相关业绩预告数据", "没有相关股东户数数据"}));
-    EXPECT_TRUE(says(market->targets(WebService::data_centre).at(0), "^2020年12月31日^"));
+    EXPECT_TRUE(says(market->targets(Service::data_centre).at(0), "^2020年12月31日^"));
     EXPECT_TRUE(collection().EarningsPreviewChoice.element_visible());
     EXPECT_EQ(folder.read(L"业绩预告.txt"), "(missing)");
     EXPECT_EQ(extern_text(), old_text);
@@ -157,7 +157,7 @@ TEST_F(CollectionTest, AnItemThatSharesItsNumberDoesNotRun) {
     EXPECT_EQ(market->request_count(), 0u);
 
     user().click(collection().AutoUpdateBox);
-    at_request(WebService::data_centre, 1, [&] { user().click(collection().AutoUpdateBox); });
+    at_request(Service::data_centre, 1, [&] { user().click(collection().AutoUpdateBox); });
     EXPECT_TRUE(says(collect({Item::main_cost}), "也被流通股东使用"));
     EXPECT_EQ(extern_text(), old_text);
 
@@ -169,7 +169,7 @@ TEST_F(CollectionTest, AnItemThatSharesItsNumberDoesNotRun) {
 TEST_F(CollectionTest, ACollectorKeepsTheFieldsThatItStartedWith) {
     open();
     replace_in_settings("GDHS=1,2,3,4,5,6,7,8,9,10,11", "GDHS=11");
-    at_request(WebService::data_centre, 1, [&] {
+    at_request(Service::data_centre, 1, [&] {
         ContentSettingsWindow& window = *program->data.content_settings_window;
         ASSERT_TRUE(window.open(Item::holder_numbers));
         UserInput(window.window()).click(window.OkButton);
@@ -207,8 +207,8 @@ TEST_F(CollectionTest, SettingsNeedOnlyBeReadableButInTheRightEncoding) {
 
 TEST_F(CollectionTest, TheProfitGapAndTheForecastEmptyTheListsBeforeTheyAsk) {
     open();
-    for (const auto& [item, service] : {std::pair{Item::profit_gap, WebService::data_centre},
-                                        {Item::eps_forecast, WebService::analyst_forecast}}) {
+    for (const auto& [item, service] : {std::pair{Item::profit_gap, Service::data_centre},
+                                        {Item::eps_forecast, Service::analyst_forecast}}) {
         add_data_record(program->data, {});
         market->misbehave(service, Misbehaviour::server_error);
         EXPECT_TRUE(says(collect({item}), "采集失败"));
@@ -233,7 +233,7 @@ TEST_F(CollectionTest, StopEndsTheRunningItemAndTheRunGoesOn) {
     open();
     // Before the first row, and in the middle of the second pass.
     for (const auto& [service, request] :
-         {std::pair{WebService::quote_list, 1}, {WebService::shareholder_research, 5}}) {
+         {std::pair{Service::quote_list, 1}, {Service::shareholder_research, 5}}) {
         const std::size_t before = market->targets(service).size();
         at_request(service, request, [&] { choose_stop(); });
         EXPECT_EQ(collect({Item::float_holders}), "");
@@ -248,7 +248,7 @@ TEST_F(CollectionTest, StopEndsTheRunningItemAndTheRunGoesOn) {
     EXPECT_EQ(extern_text(), old_text);
 
     collection().ConceptsChoice.combo_current_index(3);
-    at_request(WebService::stock_search, 2, [&] { choose_stop(); });
+    at_request(Service::stock_search, 2, [&] { choose_stop(); });
     EXPECT_EQ(collect({Item::concepts, Item::main_cost}), "");
     EXPECT_TRUE(collection().ConceptsChoice.element_visible());
     EXPECT_EQ(ages(2) + ages(3), "ooonnn");
@@ -261,12 +261,12 @@ TEST_F(CollectionTest, NeitherAStopNorTheEndWaitsForARequestThatHangs) {
     open();
     // Longer than a test may take.
     collection().timing.request_timeout_seconds = 3600;
-    market->misbehave(WebService::quote_list, Misbehaviour::hang);
-    at_request(WebService::quote_list, 1, [&] { choose_stop(); });
+    market->misbehave(Service::quote_list, Misbehaviour::hang);
+    at_request(Service::quote_list, 1, [&] { choose_stop(); });
     EXPECT_EQ(collect({Item::float_holders}), "");
     EXPECT_EQ(status(Item::float_holders), "已删除");
 
-    at_request(WebService::quote_list, 1, [] { PostQuitMessage(0); });
+    at_request(Service::quote_list, 1, [] { PostQuitMessage(0); });
     EXPECT_EQ(collect({Item::float_holders}), "");
     EXPECT_TRUE(quit_was_posted());
     EXPECT_EQ(extern_text(), old_text);
@@ -282,38 +282,38 @@ TEST_F(CollectionTest, ListsEmptiedByTheUserNeverLeadToAnUpdate) {
 
     after_notice([&] { clear_all_data(program->data); });
     EXPECT_TRUE(says(collect({Item::main_cost}), "清空"));
-    at_request(WebService::shareholder_research, 3, [&] { clear_all_data(program->data); });
+    at_request(Service::shareholder_research, 3, [&] { clear_all_data(program->data); });
     EXPECT_TRUE(says(collect({Item::float_holders}), "清空"));
     EXPECT_EQ(extern_text(), old_text);
 }
 
 TEST_F(CollectionTest, WhatTheUserDoesDuringARunDoesNotDisturbIt) {
     open();
-    at_request(WebService::shareholder_research, 3, [&] {
+    at_request(Service::shareholder_research, 3, [&] {
         user().click(collection().StartButton);
         user().click(program->ImportButton);
         program->data.ExportColumnSpec.edit_box_text("编号|股票代码|数据号");
     });
     EXPECT_EQ(collect({Item::float_holders}), "");
-    EXPECT_EQ(market->targets(WebService::shareholder_research).size(), 6u);
+    EXPECT_EQ(market->targets(Service::shareholder_research).size(), 6u);
     EXPECT_EQ(rows(), 60);
     EXPECT_EQ(extern_lines(201).at(0).size(), 5u);
 }
 
 TEST_F(CollectionTest, EndingTheProgramChangesNoFileAndShowsNothing) {
     open();
-    market->misbehave(WebService::stock_search, Misbehaviour::server_error);
+    market->misbehave(Service::stock_search, Misbehaviour::server_error);
     collection().ConceptsChoice.combo_current_index(3);
     const auto expect_quiet_end = [&] {
         EXPECT_EQ(collect({Item::concepts, Item::float_holders, Item::eps_forecast}), "");
         EXPECT_TRUE(quit_was_posted());
-        EXPECT_EQ(market->targets(WebService::analyst_forecast), Texts{});
+        EXPECT_EQ(market->targets(Service::analyst_forecast), Texts{});
         EXPECT_EQ(folder.read(L"流通股东(指标).txt"), "(missing)");
         EXPECT_EQ(extern_text(), old_text);
     };
-    at_request(WebService::shareholder_research, 2, [] { PostQuitMessage(0); });
+    at_request(Service::shareholder_research, 2, [] { PostQuitMessage(0); });
     expect_quiet_end();
-    EXPECT_EQ(market->targets(WebService::shareholder_research).size(), 2u);
+    EXPECT_EQ(market->targets(Service::shareholder_research).size(), 2u);
     after_notice([] { PostQuitMessage(0); });
     expect_quiet_end();
 }

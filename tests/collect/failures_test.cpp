@@ -33,17 +33,17 @@ TEST_F(CollectionFailureTest, AFailedTotalListOrPageFailsTheItem) {
     struct Source {
         Item item;
         int entry;
-        WebService service;
+        Service service;
         std::vector<int> needed_requests;  // from 0
     };
     const Source sources[] = {
-        {Item::main_business, 2, WebService::quote_list, {0, 1}},
-        {Item::concepts, 3, WebService::stock_search, {0, 1}},
-        {Item::main_cost, any_entry, WebService::data_centre, {0}},
-        {Item::float_holders, any_entry, WebService::data_centre, {0, 2}},
-        {Item::profit_gap, any_entry, WebService::data_centre, {0, 1, 2}},
-        {Item::eps_forecast, any_entry, WebService::analyst_forecast, {0, 1, 2}},
-        {Item::holder_numbers, any_entry, WebService::holder_count, {0, 1, 2}},
+        {Item::main_business, 2, Service::quote_list, {0, 1}},
+        {Item::concepts, 3, Service::stock_search, {0, 1}},
+        {Item::main_cost, any_entry, Service::data_centre, {0}},
+        {Item::float_holders, any_entry, Service::data_centre, {0, 2}},
+        {Item::profit_gap, any_entry, Service::data_centre, {0, 1, 2}},
+        {Item::eps_forecast, any_entry, Service::analyst_forecast, {0, 1, 2}},
+        {Item::holder_numbers, any_entry, Service::holder_count, {0, 1, 2}},
     };
     for (const auto& [item, entry, service, requests] : sources) {
         for (const int sound : requests) {
@@ -70,14 +70,14 @@ TEST_F(CollectionFailureTest, EveryKindOfFailedRequestIsNamed) {
     };
     for (const auto& [how, why] : cases) {
         SCOPED_TRACE(static_cast<int>(how));
-        market->misbehave(WebService::analyst_forecast, how);
+        market->misbehave(Service::analyst_forecast, how);
         expect_failure(Item::eps_forecast, any_entry, std::string("analyst_forecast ") + why);
     }
 }
 
 TEST_F(CollectionFailureTest, TheRunGoesOnAndOneMessageNamesEachFailedItem) {
     open();
-    market->misbehave(WebService::quote_list, Misbehaviour::server_error);
+    market->misbehave(Service::quote_list, Misbehaviour::server_error);
     const Texts message =
         split_text(collect({Item::main_cost, Item::float_holders, Item::holder_numbers}), crlf);
     ASSERT_EQ(message.size(), 2u);
@@ -90,14 +90,14 @@ TEST_F(CollectionFailureTest, TheRunGoesOnAndOneMessageNamesEachFailedItem) {
 // The last page holds one record, so that a repeat of it would just make up the total.
 TEST_F(CollectionFailureTest, ACountThatMissesTheTotalFailsTheItem) {
     open(101);
-    const std::tuple<Item, int, WebService> sources[] = {
-        {Item::concepts, 2, WebService::quote_list},
-        {Item::main_business, 3, WebService::stock_search},
-        {Item::main_cost, any_entry, WebService::quote_list},
-        {Item::float_holders, any_entry, WebService::quote_list},
-        {Item::eps_forecast, any_entry, WebService::analyst_forecast},
-        {Item::earnings_preview, any_entry, WebService::data_centre},
-        {Item::holder_numbers, any_entry, WebService::holder_count},
+    const std::tuple<Item, int, Service> sources[] = {
+        {Item::concepts, 2, Service::quote_list},
+        {Item::main_business, 3, Service::stock_search},
+        {Item::main_cost, any_entry, Service::quote_list},
+        {Item::float_holders, any_entry, Service::quote_list},
+        {Item::eps_forecast, any_entry, Service::analyst_forecast},
+        {Item::earnings_preview, any_entry, Service::data_centre},
+        {Item::holder_numbers, any_entry, Service::holder_count},
     };
     for (const auto& [item, entry, service] : sources) {
         SCOPED_TRACE(item_row(item));
@@ -109,9 +109,9 @@ TEST_F(CollectionFailureTest, ACountThatMissesTheTotalFailsTheItem) {
 TEST_F(CollectionFailureTest, AnEmptyLastPageFailsTheItem) {
     open(51);
     const FaultScope last_page{.after = 1, .times = 1};
-    market->misbehave(WebService::data_centre, Misbehaviour::empty_page, last_page);
+    market->misbehave(Service::data_centre, Misbehaviour::empty_page, last_page);
     expect_failure(Item::earnings_preview, any_entry, "最后一页");
-    market->misbehave(WebService::holder_count, Misbehaviour::error_object, last_page);
+    market->misbehave(Service::holder_count, Misbehaviour::error_object, last_page);
     expect_failure(Item::holder_numbers, any_entry, "无法识别");
 }
 
@@ -119,12 +119,12 @@ TEST_F(CollectionFailureTest, OnlyAWholeListTakesTheLinesOfStocksThatItLacks) {
     open(104);
     const std::string delisted = "0|000999|";
     using enum Misbehaviour;
-    using enum WebService;
+    using enum Service;
     const FaultScope second{.after = 1, .times = 1};
     const struct {
         Item item;
         int entry, number;
-        WebService service;
+        Service service;
         Misbehaviour how;
         FaultScope scope;
         int missed;
@@ -171,37 +171,37 @@ TEST_F(CollectionFailureTest, OnlyAWholeListTakesTheLinesOfStocksThatItLacks) {
 
 TEST_F(CollectionFailureTest, PagingEndsOnAnEmptyPage) {
     open(made_up_market(3), {.repeat_last_page = false});
-    market->misbehave(WebService::stock_search, Misbehaviour::total_too_high);
+    market->misbehave(Service::stock_search, Misbehaviour::total_too_high);
     expect_failure(Item::concepts, 3, "收到 3 条记录，与总数 4 不符");
-    EXPECT_EQ(market->targets(WebService::stock_search).size(), 3u);
+    EXPECT_EQ(market->targets(Service::stock_search).size(), 3u);
 }
 
 TEST_F(CollectionFailureTest, ATotalThatIsNotDigitsNeverReachesAUrl) {
     open();
-    market->tamper(WebService::quote_list, [](HttpReply& reply) { reply.body = "total:3&x=1}"; });
+    market->tamper(Service::quote_list, [](HttpReply& reply) { reply.body = "total:3&x=1}"; });
     expect_failure(Item::main_cost, any_entry, "无法识别");
-    market->tamper(WebService::holder_count, replacing("\"pages\":1", "\"pages\":\"1&x=1\""));
+    market->tamper(Service::holder_count, replacing("\"pages\":1", "\"pages\":\"1&x=1\""));
     expect_failure(Item::holder_numbers, any_entry, "无法识别");
     EXPECT_EQ(market->request_count(), 2u);
 }
 
 TEST_F(CollectionFailureTest, AnItemFailsWhenNoStockCanBeHad) {
     open();
-    market->misbehave(WebService::shareholder_research, Misbehaviour::html_page);
+    market->misbehave(Service::shareholder_research, Misbehaviour::html_page);
     expect_failure(Item::float_holders, any_entry, "3 只股票未能获取");
-    market->misbehave(WebService::company_profile, Misbehaviour::server_error);
+    market->misbehave(Service::company_profile, Misbehaviour::server_error);
     expect_failure(Item::concepts, 2, "3 只股票未能获取");
-    market->misbehave(WebService::company_profile, Misbehaviour::html_page);
+    market->misbehave(Service::company_profile, Misbehaviour::html_page);
     expect_failure(Item::main_business, 2, "company_profile 返回的内容无法识别");
 }
 
 TEST_F(CollectionFailureTest, APlausibleReplyWithoutTheStocksDataIsAFailedStock) {
     open();
     using enum Misbehaviour;
-    const std::tuple<Item, int, int, WebService, Misbehaviour> cases[] = {
-        {Item::float_holders, any_entry, 201, WebService::shareholder_research, error_object},
-        {Item::main_business, 2, 1, WebService::company_profile, html_page},
-        {Item::concepts, 2, 2, WebService::company_profile, cut_chunks},
+    const std::tuple<Item, int, int, Service, Misbehaviour> cases[] = {
+        {Item::float_holders, any_entry, 201, Service::shareholder_research, error_object},
+        {Item::main_business, 2, 1, Service::company_profile, html_page},
+        {Item::concepts, 2, 2, Service::company_profile, cut_chunks},
     };
     for (const auto& [item, entry, number, service, how] : cases) {
         market->behave();
@@ -213,7 +213,7 @@ TEST_F(CollectionFailureTest, APlausibleReplyWithoutTheStocksDataIsAFailedStock)
 
 TEST_F(CollectionFailureTest, AFailedStockKeepsItsOldLinesWhicheverPassFailed) {
     open();
-    const WebService research = WebService::shareholder_research;
+    const Service research = Service::shareholder_research;
     market->misbehave(research, Misbehaviour::server_error, {.only = code(0), .times = 1});
     market->misbehave(research, Misbehaviour::cut_text, {.only = code(1), .after = 1});
     EXPECT_TRUE(says(collect({Item::float_holders}), "流通股东：2 只股票未能获取"));
@@ -221,7 +221,7 @@ TEST_F(CollectionFailureTest, AFailedStockKeepsItsOldLinesWhicheverPassFailed) {
     EXPECT_EQ(ages(201) + ages(211) + ages(202), "oonoonn");
     EXPECT_EQ(extern_lines(202).at(0).at(1), code(2));
 
-    market->misbehave(WebService::company_profile, Misbehaviour::reset, {.only = code(1)});
+    market->misbehave(Service::company_profile, Misbehaviour::reset, {.only = code(1)});
     EXPECT_TRUE(says(collect(Item::main_business, 2), "1 只股票未能获取"));
     EXPECT_EQ(ages(1), "onn");
     EXPECT_FALSE(says(folder.read(L"主营业务.txt"), code(1)));
@@ -236,8 +236,8 @@ TEST_F(CollectionFailureTest, ACodeThatIsNotSixDigitsIsAFailedStock) {
         EXPECT_TRUE(says(collect(Item{row}, entry), "1 只股票未能获取，股票代码不是六位数字"));
         EXPECT_EQ(ages(number), "onn");
     }
-    EXPECT_EQ(market->targets(WebService::company_profile).size(), 2u);
-    EXPECT_EQ(market->targets(WebService::shareholder_research).size(), 4u);
+    EXPECT_EQ(market->targets(Service::company_profile).size(), 2u);
+    EXPECT_EQ(market->targets(Service::shareholder_research).size(), 4u);
 }
 
 TEST_F(CollectionFailureTest, AHolderListInCodePage936IsReadWhateverItsNames) {

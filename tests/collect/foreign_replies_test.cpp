@@ -6,13 +6,13 @@ namespace corvanta {
 namespace {
 
 using enum Misbehaviour;
-using enum WebService;
+using enum Service;
 
 struct Source {
     Item item;
     int entry;
     int number;  // a data number that the item writes
-    WebService service;
+    Service service;
 };
 
 class ForeignReplyTest : public CollectionTest {

@@ -202,7 +202,7 @@ TEST_F(MainJob, CollectsEveryItemTwiceAndKeepsTheUsersOwnLines) {
     user.choose_source(1, TextSource::company_pages);
     user.choose_source(2, TextSource::company_pages);
     ASSERT_NO_FATAL_FAILURE(expect_a_whole_run(user, first_run));
-    EXPECT_EQ(market.targets(WebService::stock_search), Lines{});
+    EXPECT_EQ(market.targets(Service::stock_search), Lines{});
 
     set(L"业绩预告", L"YJYG", L"2,4");
     set(L"业绩预告", L"日期", L"真");
@@ -219,7 +219,7 @@ TEST_F(MainJob, CollectsEveryItemTwiceAndKeepsTheUsersOwnLines) {
 }
 
 TEST_F(MainJob, TheProcessEndsCleanlyOverARequestThatIsLeftBehind) {
-    market.tamper(WebService::holder_count,
+    market.tamper(Service::holder_count,
                   [](HttpReply& reply) { reply.fault = HttpFault::stalled_body; });
     ProgramUser user(folder);
     user.toggle_auto_update();

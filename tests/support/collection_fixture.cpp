@@ -68,7 +68,7 @@ void CollectionTest::choose_stop() const {
     choose_from_menu(stop_entry, [&] { right_click_item(1); });
 }
 
-void CollectionTest::at_request(WebService service, int number, std::function<void()> routine) {
+void CollectionTest::at_request(Service service, int number, std::function<void()> routine) {
     routine_ = std::move(routine);
     market->tamper(service, [this](HttpReply&) { post_routine(); },
                    {.after = number - 1, .times = 1});

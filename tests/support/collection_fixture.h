@@ -34,7 +34,7 @@ protected:
     void choose_stop() const;
 
     // The routine runs from the next pump after that request has arrived, or that notice has shown.
-    void at_request(WebService service, int number, std::function<void()> routine);
+    void at_request(Service service, int number, std::function<void()> routine);
     void after_notice(std::function<void()> routine);
 
     Collection& collection() const { return program->collection; }

@@ -311,7 +311,7 @@ struct ServiceEntry {
     Reply (Responder::*reply)() const;
 };
 
-constexpr std::array<ServiceEntry, all_web_services.size()> services = {{
+constexpr std::array<ServiceEntry, all_services.size()> services = {{
     {"quote_list", &Responder::quote_list},
     {"stock_search", &Responder::stock_search},
     {"company_profile", &Responder::company_profile},
@@ -323,12 +323,12 @@ constexpr std::array<ServiceEntry, all_web_services.size()> services = {{
 
 }  // namespace
 
-std::string settings_key(WebService service) {
+std::string settings_key(Service service) {
     return services[static_cast<int>(service)].key;
 }
 
-bool answers_in_utf8(WebService service) {
-    using enum WebService;
+bool answers_in_utf8(Service service) {
+    using enum Service;
     return service != stock_search && service != company_profile && service != holder_count;
 }
 
@@ -360,7 +360,7 @@ std::string plain_target(std::string_view target) {
     return utf16_to_text(text_to_utf16(bytes, CP_UTF8));
 }
 
-std::optional<std::string> market_reply(const Market& market, WebService service,
+std::optional<std::string> market_reply(const Market& market, Service service,
                                         std::string_view plain_target, Misbehaviour fault) {
     const Responder responder(market, plain_target, fault);
     return (responder.*services[static_cast<int>(service)].reply)();

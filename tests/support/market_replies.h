@@ -10,29 +10,20 @@
 #include <string_view>
 #include <vector>
 
+#include "collect/services.h"
 #include "support/made_up_market.h"
 
 namespace corvanta {
 
-enum class WebService {
-    quote_list,
-    stock_search,
-    company_profile,
-    data_centre,
-    shareholder_research,
-    analyst_forecast,
-    holder_count,
-};
-
-inline constexpr std::array all_web_services = {
-    WebService::quote_list,  WebService::stock_search,         WebService::company_profile,
-    WebService::data_centre, WebService::shareholder_research, WebService::analyst_forecast,
-    WebService::holder_count};
+inline constexpr std::array all_services = {
+    Service::quote_list,  Service::stock_search,         Service::company_profile,
+    Service::data_centre, Service::shareholder_research, Service::analyst_forecast,
+    Service::holder_count};
 
 // Its key in the section [services] of sc.ini.
-std::string settings_key(WebService service);
+std::string settings_key(Service service);
 // The others answer in code page 936.
-bool answers_in_utf8(WebService service);
+bool answers_in_utf8(Service service);
 
 // A request's target with its percent escapes undone, in code page 936.
 std::string plain_target(std::string_view target);
@@ -92,7 +83,7 @@ std::string login_page();
 
 // The body, in the service's own encoding. Only the faults of a list or a record have an effect
 // here.
-std::optional<std::string> market_reply(const Market& market, WebService service,
+std::optional<std::string> market_reply(const Market& market, Service service,
                                         std::string_view plain_target,
                                         Misbehaviour fault = Misbehaviour::none);
 

@@ -15,7 +15,7 @@ constexpr const char* block_page =
 constexpr const char* error_text = R"({"success":false,"pages":0,"message":"Too many requests"})";
 
 // The character set that the service does not use, named in the reply or not at all.
-void change_charset(HttpReply& reply, WebService service, bool declared) {
+void change_charset(HttpReply& reply, Service service, bool declared) {
     const bool to_utf8 = !answers_in_utf8(service);
     reply.body = to_utf8 ? utf16_to_text(text_to_utf16(reply.body), CP_UTF8)
                          : utf16_to_text(text_to_utf16(reply.body, CP_UTF8));
@@ -26,7 +26,7 @@ void change_charset(HttpReply& reply, WebService service, bool declared) {
     if (declared) reply.headers.emplace_back("Content-Type", "text/plain; charset=" + charset);
 }
 
-void spoil(HttpReply& reply, WebService service, Misbehaviour how) {
+void spoil(HttpReply& reply, Service service, Misbehaviour how) {
     switch (how) {
     case Misbehaviour::reset: reply.fault = HttpFault::reset; break;
     case Misbehaviour::hang: reply.fault = HttpFault::hang; break;
@@ -51,7 +51,7 @@ void spoil(HttpReply& reply, WebService service, Misbehaviour how) {
 StandInMarket::StandInMarket(std::vector<MadeUpStock> stocks, MarketOptions options)
     : market_{std::move(stocks), std::move(options)} {
     std::ranges::stable_sort(market_.stocks, {}, &MadeUpStock::code);
-    for (const WebService service : all_web_services) {
+    for (const Service service : all_services) {
         servers_.push_back(std::make_unique<HttpServer>(
             [this, service](const HttpRequest& request) { return answer(service, request); }));
     }
@@ -59,13 +59,13 @@ StandInMarket::StandInMarket(std::vector<MadeUpStock> stocks, MarketOptions opti
 
 std::string StandInMarket::services_section() const {
     std::string section = "[services]\r\n";
-    for (const WebService service : all_web_services) {
+    for (const Service service : all_services) {
         section += settings_key(service) + "=" + address(service) + "\r\n";
     }
     return section;
 }
 
-void StandInMarket::misbehave(WebService service, Misbehaviour how, FaultScope scope) {
+void StandInMarket::misbehave(Service service, Misbehaviour how, FaultScope scope) {
     if (how == Misbehaviour::refuse) return server(service).refuse_connections();
     add({.service = service,
          .scope = std::move(scope),
@@ -73,7 +73,7 @@ void StandInMarket::misbehave(WebService service, Misbehaviour how, FaultScope s
          .how = how});
 }
 
-void StandInMarket::tamper(WebService service, Tamperer tamperer, FaultScope scope) {
+void StandInMarket::tamper(Service service, Tamperer tamperer, FaultScope scope) {
     add({.service = service, .scope = std::move(scope), .tamperer = std::move(tamperer)});
 }
 
@@ -84,7 +84,7 @@ void StandInMarket::behave() {
     faults_.clear();
 }
 
-std::vector<std::string> StandInMarket::targets(WebService service) const {
+std::vector<std::string> StandInMarket::targets(Service service) const {
     std::vector<std::string> targets;
     for (const HttpRequest& request : server(service).requests()) {
         targets.push_back(plain_target(request.target));
@@ -109,7 +109,7 @@ void StandInMarket::keep_log(bool keep) {
         server->keep_log(keep);
 }
 
-bool StandInMarket::Fault::strikes(WebService asked, std::string_view target) {
+bool StandInMarket::Fault::strikes(Service asked, std::string_view target) {
     if (asked != service || target.find(scope.only) == not_found) return false;
     if (scope.after > 0) {
         --scope.after;
@@ -125,7 +125,7 @@ void StandInMarket::add(Fault fault) {
     faults_.push_back(std::move(fault));
 }
 
-HttpReply StandInMarket::answer(WebService service, const HttpRequest& request) {
+HttpReply StandInMarket::answer(Service service, const HttpRequest& request) {
     const std::string target = plain_target(request.target);
     if (target == login_target) return {.body = login_page()};
     const std::lock_guard lock(mutex_);

@@ -2,7 +2,7 @@
 //
 //     StandInMarket market(made_up_market(120));
 //     folder.write(L"sc.ini", market.services_section());
-//     market.misbehave(WebService::shareholder_research, Misbehaviour::server_error,
+//     market.misbehave(Service::shareholder_research, Misbehaviour::server_error,
 //                      {.only = market.stocks()[3].code});
 #pragma once
 
@@ -32,18 +32,18 @@ public:
 
     const std::vector<MadeUpStock>& stocks() const { return market_.stocks; }
 
-    std::string address(WebService service) const { return server(service).url(); }
+    std::string address(Service service) const { return server(service).url(); }
     // The section of sc.ini that leads the program here. It names no token.
     std::string services_section() const;
 
-    void misbehave(WebService service, Misbehaviour how, FaultScope scope = {});
+    void misbehave(Service service, Misbehaviour how, FaultScope scope = {});
     // Lets the routine change the sound reply.
-    void tamper(WebService service, Tamperer tamperer, FaultScope scope = {});
+    void tamper(Service service, Tamperer tamperer, FaultScope scope = {});
     // Ends every fault.
     void behave();
 
     // The targets asked of a service, in order and with their escapes undone.
-    std::vector<std::string> targets(WebService service) const;
+    std::vector<std::string> targets(Service service) const;
     // The requests that no service would have understood. They got status 404.
     std::vector<std::string> rejected() const;
     std::size_t request_count() const;
@@ -52,17 +52,17 @@ public:
 
 private:
     struct Fault {
-        WebService service;
+        Service service;
         FaultScope scope;
         Tamperer tamperer;
         Misbehaviour how = Misbehaviour::none;
 
-        bool strikes(WebService asked, std::string_view target);
+        bool strikes(Service asked, std::string_view target);
     };
 
-    HttpServer& server(WebService service) const { return *servers_[static_cast<int>(service)]; }
+    HttpServer& server(Service service) const { return *servers_[static_cast<int>(service)]; }
     void add(Fault fault);
-    HttpReply answer(WebService service, const HttpRequest& request);
+    HttpReply answer(Service service, const HttpRequest& request);
 
     Market market_;
     mutable std::mutex mutex_;
