@@ -29,6 +29,18 @@ TEST_F(CollectionTest, AnItemShowsItsWorkAndReplacesOnlyItsOwnLines) {
     EXPECT_TRUE(extern_text().ends_with(folder.read(L"主控成本.txt")));
 }
 
+TEST_F(CollectionTest, RunAfterRunTheFileGrowsByNoEmptyLine) {
+    open();
+    std::string kept;
+    for (const std::string& line : split_text(old_text, crlf)) {
+        if (!line.empty() && !contains_text(line, "|3|")) kept += line + "\r\n";
+    }
+    for (int run = 1; run <= 3; ++run) {
+        EXPECT_EQ(collect({Item::main_cost}), "");
+        EXPECT_EQ(extern_text(), kept + folder.read(L"主控成本.txt")) << run;
+    }
+}
+
 TEST_F(CollectionTest, TheBoxTheSettingsAndTheRowCountDecideWhatIsWritten) {
     open();
     replace_in_settings("数据号=真", "数据号=假");
