@@ -5,6 +5,7 @@
 #include "data/item_list.h"
 #include "data/record_lists.h"
 #include "platform/number.h"
+#include "platform/text.h"
 
 namespace corvanta {
 namespace {
@@ -34,10 +35,6 @@ std::vector<std::string> numbers_written(const Collector& collector,
 Result<std::string> read_own_number(const Path& folder, const Collector& collector) {
     if (collector.update != UpdateRule::own_number) return std::string();
     return read_item_data_number(folder, collector.item);
-}
-
-std::string_view without_leading_zeros(std::string_view digits) {
-    return digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1));
 }
 
 // Two items with one number would erase each other's lines.
