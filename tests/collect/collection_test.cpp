@@ -190,6 +190,32 @@ TEST_F(CollectionTest, ACollectorKeepsTheFieldsThatItStartedWith) {
     EXPECT_TRUE(says(extern_lines(3).at(0).at(3), "最近60日成本"));
 }
 
+TEST_F(CollectionTest, ARunningItemUpdatesAsItsSettingsWereAtItsStart) {
+    open();
+    const auto confirm_data_number = [&](Item item, bool saved) {
+        ContentSettingsWindow& window = *program->data.content_settings_window;
+        ASSERT_TRUE(window.open(item));
+        const UserInput input(window.window());
+        if (window.box_of(RecordColumn::data_number).checkbox_checked() != saved)
+            input.click(window.box_of(RecordColumn::data_number));
+        input.click(window.OkButton);
+    };
+    at_request(WebService::stock_search, 1,
+               [&] { confirm_data_number(Item::main_business, false); });
+    EXPECT_EQ(collect(Item::main_business, 3), "");
+    EXPECT_TRUE(says(folder.read(L"sc.ini"),
+                     "[主营业务]\r\nZYYW=1\r\n编号=真\r\n股票代码=真\r\n数据号=假"));
+    EXPECT_EQ(ages(1), "nnn");
+
+    const std::string updated = extern_text();
+    at_request(WebService::stock_search, 1,
+               [&] { confirm_data_number(Item::main_business, true); });
+    collect(Item::main_business, 3);
+    EXPECT_TRUE(says(folder.read(L"sc.ini"),
+                     "[主营业务]\r\nZYYW=1\r\n编号=真\r\n股票代码=真\r\n数据号=真"));
+    EXPECT_EQ(extern_text(), updated);
+}
+
 TEST_F(CollectionTest, LinesWithNothingBehindTheNumberReplaceNone) {
     open();
     replace_in_settings("ZKCB=1,2,3,4,5,6", "ZKCB=");

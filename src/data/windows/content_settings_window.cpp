@@ -47,7 +47,7 @@ Result<> ContentSettingsWindow::open(Item item) {
     return {};
 }
 
-Result<> ContentSettingsWindow::open_and_confirm(Item item) {
+Result<ItemSettings> ContentSettingsWindow::open_and_confirm(Item item) {
     const Result<ItemSettings> settings = read_item_settings(data_.folder, item);
     if (!settings) return settings.failure();
     open_with(item, *settings, false);
@@ -58,7 +58,7 @@ Result<> ContentSettingsWindow::open_and_confirm(Item item) {
         toggle_export_column(data_, column, settings->columns.contains(column));
     // It only writes back what has just been read, so a file that refuses that loses nothing.
     std::ignore = apply_save_content_settings(item, *settings);
-    return {};
+    return settings;
 }
 
 void ContentSettingsWindow::open_with(Item item, const ItemSettings& settings, bool offers_date) {
