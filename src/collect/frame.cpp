@@ -280,9 +280,9 @@ void Frame::update_if_wanted() {
 }
 
 Result<> Frame::update() {
-    if (collector_.update == UpdateRule::own_number &&
-        !settings_.columns.contains(RecordColumn::data_number))
-        return {};
+    if (collector_.update == UpdateRule::own_number) {
+        if (Result<> allowed = check_update_allowed(settings_); !allowed) return allowed;
+    }
     // 自动更新 may have been checked since the start.
     const Result<> unshared = check_numbers_unshared(data_.folder, collector_, feed_.data_number);
     if (!unshared) return Failure{unshared.reason() + "原有数据未改动。"};

@@ -44,7 +44,7 @@ TEST_F(CollectionTest, RunAfterRunTheFileGrowsByNoEmptyLine) {
 TEST_F(CollectionTest, TheBoxTheSettingsAndTheRowCountDecideWhatIsWritten) {
     open();
     replace_in_settings("数据号=真", "数据号=假");
-    EXPECT_EQ(collect({Item::main_cost}), "");
+    EXPECT_TRUE(says(collect({Item::main_cost}), "保存内容缺少数据号"));
     user().click(collection().AutoUpdateBox);
     EXPECT_EQ(collect({Item::eps_forecast}), "");
     EXPECT_EQ(folder.read(L"主控成本.txt") + folder.read(L"盈利预测.txt"), "(missing)(missing)");
@@ -53,6 +53,31 @@ TEST_F(CollectionTest, TheBoxTheSettingsAndTheRowCountDecideWhatIsWritten) {
     EXPECT_EQ(collect({Item::concepts, Item::main_cost}), "");
     EXPECT_EQ(split_text(folder.read(L"主控成本.txt"), crlf).size(), 3u);
     EXPECT_EQ(checked_items(), "01000000");
+    EXPECT_EQ(extern_text(), old_text);
+}
+
+TEST_F(CollectionTest, AnUpdateThatTheSavedContentForbidsSaysWhatIsMissing) {
+    open();
+    const std::pair<Texts, const char*> cases[] = {
+        {{"编号"}, "主控成本：保存内容缺少编号，extern_user.txt 未改动。"},
+        {{"股票代码"}, "主控成本：保存内容缺少股票代码，extern_user.txt 未改动。"},
+        {{"数据号"}, "主控成本：保存内容缺少数据号，extern_user.txt 未改动。"},
+        {{"数据号", "编号"}, "主控成本：保存内容缺少编号、数据号，extern_user.txt 未改动。"},
+    };
+    // Of two equal keys the first holds.
+    for (const auto& [keys, message] : cases) {
+        for (const std::string& key : keys)
+            replace_in_settings("[主控成本]\r\n", "[主控成本]\r\n" + key + "=假\r\n");
+        EXPECT_EQ(collect({Item::main_cost}), message);
+        EXPECT_EQ(notices.back(), "主控成本数据更新完毕");
+        for (const std::string& key : keys)
+            replace_in_settings(key + "=假\r\n", "");
+    }
+    EXPECT_EQ(extern_text(), old_text);
+
+    replace_in_settings("[股东户数]", "[另一项]");
+    EXPECT_EQ(collect({Item::holder_numbers}),
+              "股东户数：sc.ini 中没有此项的设置，extern_user.txt 未改动。");
     EXPECT_EQ(extern_text(), old_text);
 }
 
@@ -210,7 +235,7 @@ TEST_F(CollectionTest, ARunningItemUpdatesAsItsSettingsWereAtItsStart) {
     const std::string updated = extern_text();
     at_request(WebService::stock_search, 1,
                [&] { confirm_data_number(Item::main_business, true); });
-    collect(Item::main_business, 3);
+    EXPECT_TRUE(says(collect(Item::main_business, 3), "保存内容缺少数据号"));
     EXPECT_TRUE(says(folder.read(L"sc.ini"),
                      "[主营业务]\r\nZYYW=1\r\n编号=真\r\n股票代码=真\r\n数据号=真"));
     EXPECT_EQ(extern_text(), updated);
