@@ -38,7 +38,9 @@ protected:
                     "0|" + stock.code + "|" + std::to_string(collector.numbers.last) + "|old|0\r\n";
         }
         if (!item_info(collector.item).fields.empty()) {
-            ASSERT_TRUE(apply_stored_settings(program->data, collector.item));
+            Result<ItemSettings> applied = apply_stored_settings(program->data, collector.item);
+            ASSERT_TRUE(applied);
+            settings = *applied;
         }
         program->data.ProgressItemChoice.combo_current_index(item_row(collector.item) + 1);
     }
@@ -55,7 +57,7 @@ protected:
         folder.write(profit_gap_file, "");
         notices.clear();
         CollectionRun run{collection(), Services(IniFile(market->services_section()), 1)};
-        run_collector(run, collector);
+        run_collector(run, collector, settings);
         market->behave();
         return !run.problems.empty() || notices != Texts{std::string(collector.done_text)};
     }
@@ -80,6 +82,8 @@ protected:
     }
 
     const Collector& collector = all_collectors()[GetParam()];
+    // What the item's run starts with.
+    ItemSettings settings;
 
 private:
     static constexpr const wchar_t* profit_gap_file = L"利润断层.txt";

@@ -23,8 +23,8 @@ void count_checked_items(Collection& collection) {
 }
 
 // An item without settings has fixed columns, which its collector sets.
-Result<> prepare_export_columns(DataExchange& data, const ItemInfo& info) {
-    if (info.fields.empty()) return {};
+Result<ItemSettings> prepare_export_columns(DataExchange& data, const ItemInfo& info) {
+    if (info.fields.empty()) return ItemSettings();
     clear_export_columns(data);
     return apply_stored_settings(data, info.item);
 }
@@ -50,15 +50,15 @@ void collect_item(CollectionRun& run, const ItemInfo& info) {
     Collection& collection = run.collection;
     // Cleared first, so that a stop during the preparation, which pumps messages, is not lost.
     collection.stop_requested = false;
-    if (const Result<> prepared = prepare_export_columns(collection.data, info); !prepared)
-        return run.report_failed(info.item, info.name, prepared.reason());
+    const Result<ItemSettings> settings = prepare_export_columns(collection.data, info);
+    if (!settings) return run.report_failed(info.item, info.name, settings.reason());
     collection.data.ProgressItemChoice.combo_current_index(progress_entry(info.item));
     preset_source_box(collection, info.item);
 
     // A shareholder stage starts the next one by moving the box on to its entry.
     for (const Collector& collector : all_collectors()) {
         if (collector.item != info.item || !is_chosen(collection, collector)) continue;
-        if (!run_collector(run, collector)) return;
+        if (!run_collector(run, collector, *settings)) return;
     }
 }
 

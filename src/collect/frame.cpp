@@ -5,6 +5,7 @@
 #include "data/item_list.h"
 #include "data/record_lists.h"
 #include "platform/number.h"
+#include "platform/text.h"
 
 namespace corvanta {
 namespace {
@@ -34,10 +35,6 @@ std::vector<std::string> numbers_written(const Collector& collector,
 Result<std::string> read_own_number(const Path& folder, const Collector& collector) {
     if (collector.update != UpdateRule::own_number) return std::string();
     return read_item_data_number(folder, collector.item);
-}
-
-std::string_view without_leading_zeros(std::string_view digits) {
-    return digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1));
 }
 
 // Two items with one number would erase each other's lines.
@@ -72,9 +69,11 @@ Result<std::string> check_ready(const CollectionRun& run, const Collector& colle
 
 class Frame {
 public:
-    Frame(CollectionRun& run, const Collector& collector, std::string data_number)
+    Frame(CollectionRun& run, const Collector& collector, const ItemSettings& settings,
+          std::string data_number)
         : run_(run),
           collector_(collector),
+          settings_(settings),
           feed_(run.collection, run.services, std::move(data_number)) {}
 
     bool run();
@@ -106,6 +105,7 @@ private:
 
     CollectionRun& run_;
     const Collector& collector_;
+    const ItemSettings& settings_;
     Collection& collection_ = run_.collection;
     DataExchange& data_ = collection_.data;
     const int own_row_ = item_row(collector_.item);
@@ -281,9 +281,7 @@ void Frame::update_if_wanted() {
 
 Result<> Frame::update() {
     if (collector_.update == UpdateRule::own_number) {
-        const Result<ItemSettings> settings = read_item_settings(data_.folder, collector_.item);
-        if (!settings) return settings.failure();
-        if (!settings->columns.contains(RecordColumn::data_number)) return {};
+        if (Result<> allowed = check_update_allowed(settings_); !allowed) return allowed;
     }
     // 自动更新 may have been checked since the start.
     const Result<> unshared = check_numbers_unshared(data_.folder, collector_, feed_.data_number);
@@ -326,9 +324,9 @@ void CollectionRun::report_failed(Item item, std::string_view name, std::string_
     report(std::string(name) + "采集失败", std::string(reason) + "原有数据未改动。");
 }
 
-bool run_collector(CollectionRun& run, const Collector& collector) {
+bool run_collector(CollectionRun& run, const Collector& collector, const ItemSettings& settings) {
     Result<std::string> data_number = check_ready(run, collector);
-    if (data_number) return Frame(run, collector, std::move(*data_number)).run();
+    if (data_number) return Frame(run, collector, settings, std::move(*data_number)).run();
     run.report_failed(collector.item, name_of(collector), data_number.reason());
     return false;
 }

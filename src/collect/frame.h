@@ -22,7 +22,8 @@ struct CollectionRun {
     std::set<Item> failed_items;        // their rows stay checked
 };
 
-// Gives whether the collector has handed over to the item's next stage.
-bool run_collector(CollectionRun& run, const Collector& collector);
+// Gives whether the collector has handed over to the item's next stage. The settings are those that
+// the item starts with; the user may confirm others meanwhile.
+bool run_collector(CollectionRun& run, const Collector& collector, const ItemSettings& settings);
 
 }  // namespace corvanta

@@ -31,7 +31,7 @@ void open_save_content_settings(DataExchange& data) {
         report_failure(data, data.content_settings_window->open(info->item));
 }
 
-Result<> apply_stored_settings(DataExchange& data, Item item) {
+Result<ItemSettings> apply_stored_settings(DataExchange& data, Item item) {
     return data.content_settings_window->open_and_confirm(item);
 }
 

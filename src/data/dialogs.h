@@ -13,8 +13,8 @@ void edit_item_data_number(DataExchange& data);
 void open_save_content_settings(DataExchange& data);
 // The settings step before an item is collected: opens the window with the item's stored settings
 // and confirms it, which checks the stored columns and sets the field boxes. The item must have
-// fields.
-Result<> apply_stored_settings(DataExchange& data, Item item);
+// fields. Gives the settings, which hold for the whole run of the item.
+Result<ItemSettings> apply_stored_settings(DataExchange& data, Item item);
 
 // The action "删除数据号".
 void open_delete_window(DataExchange& data);

@@ -124,8 +124,9 @@ Result<> update_extern_file(const Path& folder, const Path& item_file, const Ext
         return written;
     return rewrite_file(join_path(folder, extern_file_name), [&](std::string_view old_lines) {
         std::string lines = kept_lines(old_lines, *numbers, update, crlf.size() + added->size());
-        lines.append(crlf).append(*added);
-        return lines;
+        // Else every update would leave an empty line behind.
+        if (!lines.empty() && !lines.ends_with('\r') && !lines.ends_with('\n')) lines.append(crlf);
+        return lines.append(*added);
     });
 }
 

@@ -27,9 +27,10 @@ struct ExternUpdate {
     std::function<bool(std::string_view code)> keeps = [](std::string_view) { return false; };
 };
 
-// Removes the item's old lines, and appends the line break of temp.txt and then the item file.
-// Nothing changes unless the item file has lines, each begins with a market field, a code and one
-// of the numbers, and some hold more than that.
+// Removes the item's old lines and appends the item file on a line of its own. temp.txt is
+// rewritten to hold one line break, as it always has. Nothing changes unless the item file has
+// lines, each begins with a market field, a code and one of the numbers, and some hold more than
+// that.
 Result<> update_extern_file(const Path& folder, const Path& item_file, const ExternUpdate& update);
 
 }  // namespace corvanta

@@ -42,7 +42,8 @@ Result<ItemSettings> read_item_settings(const Path& folder, Item item) {
     if (!file) return file.failure();
     const ItemInfo& info = item_info(item);
     ItemSettings settings{.fields = parse_field_numbers(file->value(info.name, info.short_code),
-                                                        std::ssize(item_field_names(item)))};
+                                                        std::ssize(item_field_names(item))),
+                          .section_missing = !file->has_section(info.name)};
     for (const RecordColumn column : record_columns) {
         if (file->value(info.name, column_key(column)) == flag_set) settings.columns.insert(column);
     }
@@ -59,6 +60,18 @@ Result<> write_item_settings(const Path& folder, Item item, const ItemSettings& 
         entries.push_back({column_key(column), chosen ? flag_set : flag_clear});
     }
     return write_ini_values(settings_path(folder), info.name, entries);
+}
+
+Result<> check_update_allowed(const ItemSettings& settings) {
+    if (settings.section_missing)
+        return Failure{"sc.ini 中没有此项的设置，extern_user.txt 未改动。"};
+    std::vector<std::string> missing;
+    for (const RecordColumn column :
+         {RecordColumn::market, RecordColumn::code, RecordColumn::data_number}) {
+        if (!settings.columns.contains(column)) missing.push_back(column_key(column));
+    }
+    if (missing.empty()) return {};
+    return Failure{"保存内容缺少" + join_text(missing, "、") + "，extern_user.txt 未改动。"};
 }
 
 }  // namespace corvanta

@@ -37,6 +37,7 @@ struct ItemSettings {
     FieldChoice fields;
     // The data-number column is also the permission to update extern_user.txt.
     std::set<RecordColumn> columns;
+    bool section_missing = false;  // sc.ini has no section for the item
 
     bool operator==(const ItemSettings&) const = default;
 };
@@ -47,5 +48,9 @@ Path settings_path(const Path& folder);
 Result<ItemSettings> read_item_settings(const Path& folder, Item item);
 // An empty field choice leaves the stored one in the file.
 Result<> write_item_settings(const Path& folder, Item item, const ItemSettings& settings);
+
+// An update finds the item's lines again by their first three columns, and the data number is the
+// user's permission.
+Result<> check_update_allowed(const ItemSettings& settings);
 
 }  // namespace corvanta

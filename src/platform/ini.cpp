@@ -59,6 +59,10 @@ std::string IniFile::value(std::string_view section, std::string_view key) const
     return std::string(unquoted(find_place(text_, section, key).value.value_or("")));
 }
 
+bool IniFile::has_section(std::string_view section) const {
+    return find_place(text_, section, {}).last_line.has_value();
+}
+
 void IniFile::set_value(std::string_view section, std::string_view key, std::string_view value) {
     const Place place = find_place(text_, section, key);
     const std::string entry = std::string(key).append("=").append(value).append(crlf);

@@ -24,6 +24,7 @@ public:
 
     // The empty text for a missing section or key.
     std::string value(std::string_view section, std::string_view key) const;
+    bool has_section(std::string_view section) const;
     // A new key goes to the end of its section, a new section to the end of the file. Every other
     // line stays as it is.
     void set_value(std::string_view section, std::string_view key, std::string_view value);

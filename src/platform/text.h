@@ -64,5 +64,7 @@ std::string trim_blanks(std::string_view text);
 
 // Whether the text is one or more of 0 to 9 and nothing else.
 bool is_digits(std::string_view text);
+// Of digits: "007" gives "7", and "000" gives "0".
+std::string_view without_leading_zeros(std::string_view digits);
 
 }  // namespace corvanta

@@ -29,10 +29,22 @@ TEST_F(CollectionTest, AnItemShowsItsWorkAndReplacesOnlyItsOwnLines) {
     EXPECT_TRUE(extern_text().ends_with(folder.read(L"主控成本.txt")));
 }
 
+TEST_F(CollectionTest, RunAfterRunTheFileGrowsByNoEmptyLine) {
+    open();
+    std::string kept;
+    for (const std::string& line : split_text(old_text, crlf)) {
+        if (!line.empty() && !contains_text(line, "|3|")) kept += line + "\r\n";
+    }
+    for (int run = 1; run <= 3; ++run) {
+        EXPECT_EQ(collect({Item::main_cost}), "");
+        EXPECT_EQ(extern_text(), kept + folder.read(L"主控成本.txt")) << run;
+    }
+}
+
 TEST_F(CollectionTest, TheBoxTheSettingsAndTheRowCountDecideWhatIsWritten) {
     open();
     replace_in_settings("数据号=真", "数据号=假");
-    EXPECT_EQ(collect({Item::main_cost}), "");
+    EXPECT_TRUE(says(collect({Item::main_cost}), "保存内容缺少数据号"));
     user().click(collection().AutoUpdateBox);
     EXPECT_EQ(collect({Item::eps_forecast}), "");
     EXPECT_EQ(folder.read(L"主控成本.txt") + folder.read(L"盈利预测.txt"), "(missing)(missing)");
@@ -41,6 +53,31 @@ TEST_F(CollectionTest, TheBoxTheSettingsAndTheRowCountDecideWhatIsWritten) {
     EXPECT_EQ(collect({Item::concepts, Item::main_cost}), "");
     EXPECT_EQ(split_text(folder.read(L"主控成本.txt"), crlf).size(), 3u);
     EXPECT_EQ(checked_items(), "01000000");
+    EXPECT_EQ(extern_text(), old_text);
+}
+
+TEST_F(CollectionTest, AnUpdateThatTheSavedContentForbidsSaysWhatIsMissing) {
+    open();
+    const std::pair<Texts, const char*> cases[] = {
+        {{"编号"}, "主控成本：保存内容缺少编号，extern_user.txt 未改动。"},
+        {{"股票代码"}, "主控成本：保存内容缺少股票代码，extern_user.txt 未改动。"},
+        {{"数据号"}, "主控成本：保存内容缺少数据号，extern_user.txt 未改动。"},
+        {{"数据号", "编号"}, "主控成本：保存内容缺少编号、数据号，extern_user.txt 未改动。"},
+    };
+    // Of two equal keys the first holds.
+    for (const auto& [keys, message] : cases) {
+        for (const std::string& key : keys)
+            replace_in_settings("[主控成本]\r\n", "[主控成本]\r\n" + key + "=假\r\n");
+        EXPECT_EQ(collect({Item::main_cost}), message);
+        EXPECT_EQ(notices.back(), "主控成本数据更新完毕");
+        for (const std::string& key : keys)
+            replace_in_settings(key + "=假\r\n", "");
+    }
+    EXPECT_EQ(extern_text(), old_text);
+
+    replace_in_settings("[股东户数]", "[另一项]");
+    EXPECT_EQ(collect({Item::holder_numbers}),
+              "股东户数：sc.ini 中没有此项的设置，extern_user.txt 未改动。");
     EXPECT_EQ(extern_text(), old_text);
 }
 
@@ -176,6 +213,30 @@ TEST_F(CollectionTest, ACollectorKeepsTheFieldsThatItStartedWith) {
     });
     EXPECT_EQ(collect({Item::main_cost}), "");
     EXPECT_TRUE(says(extern_lines(3).at(0).at(3), "最近60日成本"));
+}
+
+TEST_F(CollectionTest, ARunningItemUpdatesAsItsSettingsWereAtItsStart) {
+    open();
+    const auto confirm_data_number = [&](Item item, bool saved) {
+        ContentSettingsWindow& window = *program->data.content_settings_window;
+        ASSERT_TRUE(window.open(item));
+        const UserInput input(window.window());
+        if (window.box_of(RecordColumn::data_number).checkbox_checked() != saved)
+            input.click(window.box_of(RecordColumn::data_number));
+        input.click(window.OkButton);
+    };
+    at_request(Service::stock_search, 1, [&] { confirm_data_number(Item::main_business, false); });
+    EXPECT_EQ(collect(Item::main_business, 3), "");
+    EXPECT_TRUE(says(folder.read(L"sc.ini"),
+                     "[主营业务]\r\nZYYW=1\r\n编号=真\r\n股票代码=真\r\n数据号=假"));
+    EXPECT_EQ(ages(1), "nnn");
+
+    const std::string updated = extern_text();
+    at_request(Service::stock_search, 1, [&] { confirm_data_number(Item::main_business, true); });
+    EXPECT_TRUE(says(collect(Item::main_business, 3), "保存内容缺少数据号"));
+    EXPECT_TRUE(says(folder.read(L"sc.ini"),
+                     "[主营业务]\r\nZYYW=1\r\n编号=真\r\n股票代码=真\r\n数据号=真"));
+    EXPECT_EQ(extern_text(), updated);
 }
 
 TEST_F(CollectionTest, LinesWithNothingBehindTheNumberReplaceNone) {

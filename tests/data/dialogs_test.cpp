@@ -46,6 +46,23 @@ TEST_F(DataNumberWindowTest, GivesTheNumberToCheckedItemsThatAreFreeToChooseAndS
     EXPECT_EQ(message_boxes.take_texts(), "");
 }
 
+// An update looks for the number as the check for a shared one reads it: 1 for "01".
+TEST_F(DataNumberWindowTest, StoresTheNumberWithoutLeadingZeros) {
+    choose(Item::main_cost);
+    const std::pair<const wchar_t*, std::string> numbers[] = {
+        {L"01", "1"}, {L"0", "0"}, {L"000", "0"}, {L"0120", "120"}, {L"100", "100"}};
+    for (const auto& [typed, number] : numbers) {
+        edit_item_data_number(data);
+        user().click(dialog.NumberBox);
+        user().type(typed);
+        user().click(dialog.ApplyButton);
+        EXPECT_FALSE(dialog.window());
+        EXPECT_TRUE(contains_text(folder.read(L"数据号.txt"), "\r\n主控成本| " + number + " \r\n"))
+            << number;
+        EXPECT_EQ(shown_data_number(data, item_row(Item::main_cost)), number);
+    }
+}
+
 TEST_F(DataNumberWindowTest, TakesNeitherThePlaceholderNorANegativeNumber) {
     choose(Item::concepts);
     edit_item_data_number(data);
@@ -214,7 +231,7 @@ TEST_F(DialogTest, AWindowThatCannotOpenSaysSoAndChangesNothing) {
                   "无法打开“设置保存内容”窗口，设置未改动。\n"
                   "无法打开“删除数据号”窗口，extern_user.txt 未改动。\n"
                   "无法打开公式窗口。");
-        const Result<> applied = apply_stored_settings(data, Item::main_cost);
+        const Result<ItemSettings> applied = apply_stored_settings(data, Item::main_cost);
         EXPECT_EQ(applied ? "" : applied.reason(), "无法打开“设置保存内容”窗口，设置未改动。");
     }
     EXPECT_EQ(folder.read(L"sc.ini"), settings);

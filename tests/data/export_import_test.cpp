@@ -134,7 +134,7 @@ TEST_F(ExportImportTest, AnItemFileOfAnEarlierRunNeverGetsIntoTheExternalData) {
 
     data.ExportColumnSpec.edit_box_text(columns);
     ASSERT_TRUE(export_and_update_extern_file(data, {"|3|"}));
-    EXPECT_EQ(folder.read(L"extern_user.txt"), "1|600000|4|别的\r\n\r\n" + line);
+    EXPECT_EQ(folder.read(L"extern_user.txt"), "1|600000|4|别的\r\n" + line);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ constexpr const wchar_t* item_file = L"主营业务.txt";
 
 const std::string old_lines = "1|600000|1|旧|0\r\n1|600000|9|自己的|1\r\n0|000001|1|旧|0\r\n";
 const std::string item_lines = "1|600000|1|新\r\n|830001|1|新\r\n";
-const std::string new_lines = "1|600000|9|自己的|1\r\n\r\n" + item_lines;
+const std::string new_lines = "1|600000|9|自己的|1\r\n" + item_lines;
 
 class ExternUserTest : public testing::Test {
 protected:
@@ -80,13 +80,34 @@ TEST_F(ExternUserTest, AppendsOnALineOfItsOwn) {
 TEST_F(ExternUserTest, CreatesAMissingFile) {
     DeleteFileW((folder / extern_file).c_str());
     ASSERT_TRUE(update());
-    EXPECT_EQ(folder.read(extern_file), "\r\n" + item_lines);
+    EXPECT_EQ(folder.read(extern_file), item_lines);
+}
+
+TEST_F(ExternUserTest, UpdatesAddNoEmptyLines) {
+    const struct {
+        std::string before;
+        std::string kept;
+    } files[] = {{old_lines, "1|600000|9|自己的|1\r\n"},
+                 {"0|000002|8|line feed\n", "0|000002|8|line feed\n"},
+                 {"0|000002|8|carriage return\r", "0|000002|8|carriage return\r"},
+                 {"0|000002|8|no line end", "0|000002|8|no line end\r\n"},
+                 {"0|000002|8|own empty line\r\n\r\n", "0|000002|8|own empty line\r\n\r\n"},
+                 {"\r\n", "\r\n"},
+                 {"1|600000|1|only the item's", ""},
+                 {"", ""}};
+    for (const auto& [before, kept] : files) {
+        folder.write(extern_file, before);
+        for (int count = 1; count <= 3; ++count) {
+            ASSERT_TRUE(update());
+            EXPECT_EQ(folder.read(extern_file), kept + item_lines) << before << " " << count;
+        }
+    }
+    EXPECT_EQ(folder.read(L"temp.txt"), "\r\n");
 }
 
 TEST_F(ExternUserTest, KeepsTheOldLinesOfStocksThatFailed) {
     ASSERT_TRUE(update({.word_list = "|1|", .keeps = [](auto code) { return code == "000001"; }}));
-    EXPECT_EQ(folder.read(extern_file),
-              "1|600000|9|自己的|1\r\n0|000001|1|旧|0\r\n\r\n" + item_lines);
+    EXPECT_EQ(folder.read(extern_file), "1|600000|9|自己的|1\r\n0|000001|1|旧|0\r\n" + item_lines);
 }
 
 TEST_F(ExternUserTest, RefusesAnItemFileWhoseLinesCouldNotBeFoundAgain) {

@@ -35,7 +35,8 @@ TEST(ItemSettingsTest, OnlyRealFieldsAndTheWordForTrueCount) {
         "[业绩预告]\r\nYJYG=4,0,x, 2,5,-1,99999999999\r\n编号=真\r\n日期=1\r\n主题=真的\r\n");
     EXPECT_EQ(*read_item_settings(folder.path(), Item::earnings_preview),
               (ItemSettings{{2, 4}, {market}}));
-    EXPECT_EQ(*read_item_settings(folder.path(), Item::main_cost), ItemSettings());
+    EXPECT_EQ(*read_item_settings(folder.path(), Item::main_cost),
+              (ItemSettings{.section_missing = true}));
 }
 
 TEST(ItemSettingsTest, AnEmptyFieldChoiceKeepsTheStoredOne) {

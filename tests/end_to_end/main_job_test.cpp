@@ -153,13 +153,6 @@ std::string readable(std::string_view text) {
     return utf16_to_text(text_to_utf16(text), CP_UTF8);
 }
 
-// Every update puts a line break before its lines.
-std::string without_empty_lines(std::string_view text) {
-    Lines lines = split_text(text, crlf);
-    std::erase(lines, "");
-    return join_text(lines, crlf) + "\r\n";
-}
-
 class MainJob : public testing::Test {
 protected:
     MainJob() {
@@ -178,13 +171,14 @@ protected:
         EXPECT_GT(seen.notices, 0);
         EXPECT_EQ(market.rejected(), Lines{});
 
+        // The user's last line has no line end until the first update gives it one.
         std::string all_lines = users_lines + "\r\n";
         for (const auto& [name, item_lines] : files) {
             const std::string text = join_text(item_lines, crlf) + "\r\n";
             EXPECT_EQ(readable(folder.read(name)), readable(text));
             if (name != profit_gap_file) all_lines += text;
         }
-        EXPECT_EQ(readable(without_empty_lines(folder.read(extern_file))), readable(all_lines));
+        EXPECT_EQ(readable(folder.read(extern_file)), readable(all_lines));
     }
 
     void set(const wchar_t* item, const wchar_t* key, const wchar_t* value) {

@@ -33,6 +33,7 @@ TEST(IniTest, ReadsAsTheProfileRoutinesDo) {
                  {"none", "key", ""}};
     for (const auto& [section, key, value] : cases)
         EXPECT_EQ(file.value(section, key), value) << key;
+    EXPECT_TRUE(file.has_section("其他") && file.has_section("乚") && !file.has_section("none"));
 }
 
 TEST(IniTest, SettingAValueLeavesEveryOtherByte) {

@@ -46,10 +46,10 @@ Result<> ContentSettingsWindow::open(Item item) {
     return open_with(item, *settings, item_info(item).offers_date);
 }
 
-Result<> ContentSettingsWindow::open_and_confirm(Item item) {
+Result<ItemSettings> ContentSettingsWindow::open_and_confirm(Item item) {
     const Result<ItemSettings> settings = read_item_settings(data_.folder, item);
     if (!settings) return settings.failure();
-    if (Result<> opened = open_with(item, *settings, false); !opened) return opened;
+    if (const Result<> opened = open_with(item, *settings, false); !opened) return opened.failure();
     close_content_settings();
     // Not what the boxes show: while it was fading in, the window may have been closed, or opened
     // for another item.
@@ -57,7 +57,7 @@ Result<> ContentSettingsWindow::open_and_confirm(Item item) {
         toggle_export_column(data_, column, settings->columns.contains(column));
     // It only writes back what has just been read, so a file that refuses that loses nothing.
     std::ignore = apply_save_content_settings(item, *settings);
-    return {};
+    return settings;
 }
 
 Result<> ContentSettingsWindow::open_with(Item item, const ItemSettings& settings,

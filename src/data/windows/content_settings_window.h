@@ -22,7 +22,8 @@ public:
 
     // Neither opens the window when sc.ini cannot be read: confirming would then wipe the settings.
     Result<> open(Item item);
-    Result<> open_and_confirm(Item item);
+    // Gives the settings that it has applied.
+    Result<ItemSettings> open_and_confirm(Item item);
 
     CheckBox& box_of(RecordColumn column) { return column_boxes_[static_cast<int>(column) - 1]; }
 

@@ -60,7 +60,9 @@ void DataNumberWindow::apply_data_number() {
         report_failure(data_, Failure{"数据号只能是数字，未作修改。"}, window());
         return;
     }
-    set_checked_items_number(data_, number);
+    // The check for a shared number takes "01" for 1, but an update would not find the lines
+    // under 1.
+    set_checked_items_number(data_, without_leading_zeros(number));
     form_.destroy();
     report_failure(data_, save_item_list(data_));
 }
