@@ -115,59 +115,105 @@ TEST_F(CollectionFailureTest, AnEmptyLastPageFailsTheItem) {
     expect_failure(Item::holder_numbers, any_entry, "无法识别");
 }
 
-TEST_F(CollectionFailureTest, OnlyAWholeListTakesTheLinesOfStocksThatItLacks) {
-    open(104);
-    const std::string delisted = "0|000999|";
-    using enum Misbehaviour;
-    using enum Service;
-    const FaultScope second{.after = 1, .times = 1};
-    const struct {
-        Item item;
-        int entry, number;
-        Service service;
-        Misbehaviour how;
-        FaultScope scope;
-        int missed;
-    } cases[] = {
-        {Item::concepts, 2, 2, quote_list, total_too_low, {}, 1},
-        {Item::concepts, 3, 2, stock_search, total_of_whole_pages, {}, 0},
-        {Item::main_cost, any_entry, 3, quote_list, total_too_low, {}, 1},
-        {Item::main_cost, any_entry, 3, data_centre, doubled_record, {}, 1},
-        {Item::main_cost, any_entry, 3, data_centre, lost_code, {}, 1},
-        {Item::main_cost, any_entry, 3, data_centre, error_object, second, 0},
-        // In these three only one of the passes misses a stock.
-        {Item::float_holders, any_entry, 211, quote_list, total_too_low, second, 1},
-        {Item::eps_forecast, any_entry, 233, analyst_forecast, overlapping_page, second, 1},
-        {Item::eps_forecast,
+struct Fault {
+    Service service;
+    Misbehaviour how;
+    FaultScope scope = {};
+};
+
+// A list that may lack stocks, and how many of them keep their old lines.
+struct DoubtfulList {
+    const char* name;
+    Item item;
+    int entry;
+    int number;
+    std::vector<Fault> faults;
+    int missed;
+};
+
+void PrintTo(const DoubtfulList& list, std::ostream* out) {
+    *out << list.name;
+}
+
+class DoubtfulListTest : public CollectionTest, public testing::WithParamInterface<DoubtfulList> {};
+
+TEST_P(DoubtfulListTest, OnlyAWholeListTakesTheLinesOfStocksThatItLacks) {
+    constexpr int stocks = 104;
+    open(stocks);
+    const auto& [name, item, entry, number, faults, missed] = GetParam();
+    folder.write(L"extern_user.txt", old_text + "0|000999|" + std::to_string(number) + "|old|0");
+    for (const auto& [service, how, scope] : faults)
+        market->misbehave(service, how, scope);
+    EXPECT_TRUE(says(collect(item, entry), "其余股票的原有数据已保留"));
+    EXPECT_EQ(ages(number), std::string(missed + 1, 'o') + std::string(stocks - missed, 'n'));
+
+    market->behave();
+    EXPECT_EQ(collect(item, entry), "");
+    EXPECT_EQ(ages(number), std::string(stocks, 'n'));
+}
+
+using enum Misbehaviour;
+using enum Service;
+constexpr FaultScope second{.after = 1, .times = 1};
+
+// In the cases of one pass among several, only that pass misses a stock.
+INSTANTIATE_TEST_SUITE_P(
+    Lists, DoubtfulListTest,
+    testing::ValuesIn(std::vector<DoubtfulList>{
+        // A page across the end of a list brings another stock.
+        {"QuotesAcrossTheEnd", Item::concepts, 2, 2, {{quote_list, total_too_low}}, 1},
+        {"CostsAcrossTheEnd", Item::main_cost, any_entry, 3, {{quote_list, total_too_low}}, 1},
+        {"OnePassAcrossTheEnd",
+         Item::float_holders,
+         any_entry,
+         211,
+         {{quote_list, total_too_low, second}},
+         1},
+        {"CountsAcrossTheEnd",
+         Item::holder_numbers,
+         any_entry,
+         8,
+         {{holder_count, total_too_low}},
+         4},
+        // A code is damaged, or comes twice.
+        {"RepeatedCost", Item::main_cost, any_entry, 3, {{data_centre, doubled_record}}, 1},
+        {"LostCost", Item::main_cost, any_entry, 3, {{data_centre, lost_code}}, 1},
+        {"LostForecast",
+         Item::eps_forecast,
          any_entry,
          233,
-         analyst_forecast,
-         lost_code,
-         {.after = 7, .times = 1},
+         {{analyst_forecast, lost_code, {.after = 7, .times = 1}}},
          1},
-        {Item::eps_forecast, any_entry, 233, analyst_forecast, total_of_whole_pages, {}, 0},
-        {Item::earnings_preview, any_entry, 7, data_centre, short_page, second, 1},
-        {Item::holder_numbers, any_entry, 8, holder_count, total_too_low, {}, 4},
-    };
-    for (const auto& [item, entry, number, service, how, scope, missed] : cases) {
-        SCOPED_TRACE(testing::Message() << number << ", fault " << static_cast<int>(how));
-        folder.write(L"extern_user.txt", old_text + delisted + std::to_string(number) + "|old|0");
-        market->misbehave(service, how, scope);
-        EXPECT_TRUE(says(collect(item, entry), "其余股票的原有数据已保留"));
-        EXPECT_EQ(ages(number), std::string(missed + 1, 'o') + std::string(104 - missed, 'n'));
-
-        market->behave();
-        EXPECT_EQ(collect(item, entry), "");
-        EXPECT_EQ(ages(number), std::string(104, 'n'));
-    }
-
-    // A throttled page behind a low total must not pass for the end of the list.
-    folder.write(L"extern_user.txt", old_text);
-    market->misbehave(stock_search, total_of_whole_pages);
-    market->misbehave(stock_search, error_object, {.only = "PageIndex=2&"});
-    EXPECT_TRUE(says(collect(Item::concepts, 3), "其余股票的原有数据已保留"));
-    EXPECT_EQ(ages(2), std::string(4, 'o') + std::string(100, 'n'));
-}
+        {"OverlappingForecast",
+         Item::eps_forecast,
+         any_entry,
+         233,
+         {{analyst_forecast, overlapping_page, second}},
+         1},
+        {"ShortPreviewPage",
+         Item::earnings_preview,
+         any_entry,
+         7,
+         {{data_centre, short_page, second}},
+         1},
+        // A page behind a total that is too low fails, or is a throttled one.
+        {"FailedCostPage", Item::main_cost, any_entry, 3, {{data_centre, error_object, second}}, 0},
+        {"SearchOfWholePages", Item::concepts, 3, 2, {{stock_search, total_of_whole_pages}}, 0},
+        {"ForecastOfWholePages",
+         Item::eps_forecast,
+         any_entry,
+         233,
+         {{analyst_forecast, total_of_whole_pages}},
+         0},
+        {"ThrottledSearchPage",
+         Item::concepts,
+         3,
+         2,
+         {{stock_search, total_of_whole_pages},
+          {stock_search, error_object, {.only = "PageIndex=2&"}}},
+         4},
+    }),
+    [](const testing::TestParamInfo<DoubtfulList>& info) { return info.param.name; });
 
 TEST_F(CollectionFailureTest, PagingEndsOnAnEmptyPage) {
     open(made_up_market(3), {.repeat_last_page = false});
