@@ -19,16 +19,12 @@ Listing common_listing(const Listing& first, const Listing& second) {
 
 StockCodes ListTally::take(ListedStocks& page) {
     const int size = static_cast<int>(page.size());
-    const auto record_of = [](const ListedStock& stock) {
-        return stock.market + "|" + stock.record.json_stringify();
-    };
     StockCodes repeated;
     bool brought_new = false;
     std::erase_if(page, [&](const ListedStock& stock) {
-        const auto [first, added] = records_.try_emplace(stock.code, record_of(stock));
+        const auto [first, added] = records_.try_emplace(stock.code, identity(stock));
         brought_new = brought_new || added;
-        if (!added && repeats_ == Repeats::fail_the_stock && first->second != record_of(stock) &&
-            repeated_.insert(stock.code).second) {
+        if (!added && first->second != identity(stock) && repeated_.insert(stock.code).second) {
             repeated.insert(stock.code);
         }
         return !added;
@@ -50,6 +46,11 @@ Result<Listing> ListTally::listing(int total, bool ends_here) const {
     const auto sound_codes = std::ranges::count_if(
         codes, [](const auto& code) { return static_cast<bool>(check_stock_code(code)); });
     return Listing{std::move(codes), ends_here && received_ == total && sound_codes == total};
+}
+
+std::string ListTally::identity(const ListedStock& stock) const {
+    if (!name_member_.empty()) return stock.record.json_get_text(name_member_);
+    return stock.market + "|" + stock.record.json_stringify();
 }
 
 Failure repeated_stock() {

@@ -33,21 +33,18 @@ struct ListedStock {
 
 using ListedStocks = std::vector<ListedStock>;
 
-// What becomes of a stock that a list brings twice, with two different records.
-enum class Repeats {
-    fail_the_stock,  // for a list of one record a stock: one of the two is another stock's
-    keep_the_first,
-};
-
 // Counts the pages of a list as they come.
 class ListTally {
 public:
-    explicit ListTally(Repeats repeats = Repeats::fail_the_stock) : repeats_(repeats) {}
+    // In a list of one record a stock, two records under one code mean that one of them is another
+    // stock's. Where a stock may rightly come again with a revised record, the two are of one stock
+    // when they agree in the member that names the stock, and the first is kept.
+    explicit ListTally(std::string_view name_member = {}) : name_member_(name_member) {}
 
     // Leaves in the page only the stocks that it is the first to bring; the same record again
     // counts once. A page without any does not count: one past the end may repeat the last, and
-    // must not make up a total that is short. Gives the stocks that the page has shown to have two
-    // records, which stay out of every page from then on.
+    // must not make up a total that is short. Gives the stocks that the page has shown to come
+    // with another stock's record, which stay out of every page from then on.
     StockCodes take(ListedStocks& page);
 
     int received() const { return received_; }
@@ -58,13 +55,16 @@ public:
     Result<Listing> listing(int total, bool ends_here) const;
 
 private:
-    Repeats repeats_;
-    std::map<std::string, std::string, std::less<>> records_;  // the first of each code, as text
+    // What two records of one stock share.
+    std::string identity(const ListedStock& stock) const;
+
+    std::string name_member_;
+    std::map<std::string, std::string, std::less<>> records_;  // the identity of each code's first
     StockCodes repeated_;
     int received_ = 0;
 };
 
-// Why a stock that a list of one record a stock brings twice is not taken.
+// Why a stock that a list brings with another stock's record is not taken.
 Failure repeated_stock();
 
 // A stock's code may go into a URL and a line of a file only when this passes.

@@ -40,12 +40,12 @@ bool ends_at_its_total(const ListTally& tally, int total, const ListRequest& req
 }
 
 Result<StockList> fetch_list(const Result<int>& total, const ListRequest& request, Service service,
-                             Repeats repeats = Repeats::fail_the_stock) {
+                             std::string_view name_member = {}) {
     if (!total) return total.failure();
     if (*total == 0) return StockList{.listing = {.whole = true}, .service = service};
     Result<ListedStocks> stocks = request(1, *total);
     if (!stocks) return stocks.failure();
-    ListTally tally(repeats);
+    ListTally tally(name_member);
     StockCodes repeated = tally.take(*stocks);
     const Result<Listing> listing = tally.listing(
         *total, tally.received() == *total && ends_at_its_total(tally, *total, request));
@@ -184,14 +184,15 @@ ListedStocks read_quote_list(std::string_view reply) {
 
 Result<StockList> fetch_list_by_pages(const Result<int>& page_count, int page_size,
                                       const ListRequest& request, Service service,
-                                      Repeats repeats) {
-    if (!page_count || *page_count == 0) return fetch_list(page_count, request, service, repeats);
+                                      std::string_view name_member) {
+    if (!page_count || *page_count == 0)
+        return fetch_list(page_count, request, service, name_member);
     const Result<ListedStocks> last_page = request(*page_count, page_size);
     if (!last_page) return last_page.failure();
     // An empty list may be announced as one page.
     if (last_page->empty() && *page_count > 1) return Failure{"列表的最后一页没有记录。"};
     return fetch_list((*page_count - 1) * page_size + static_cast<int>(last_page->size()), request,
-                      service, repeats);
+                      service, name_member);
 }
 
 Result<StockList> fetch_cost_list(RecordFeed& feed) {
@@ -229,9 +230,8 @@ Result<StockList> fetch_earnings_previews(RecordFeed& feed) {
         return fetch_data_centre_page(
             feed, paging(page_number, page_size) + filter + "&rt=52849549", "scode");
     };
-    // A preview that has been revised comes again.
-    return fetch_list_by_pages(pages, preview_page_size, request, Service::data_centre,
-                               Repeats::keep_the_first);
+    // A preview that has been revised comes again, under the same name.
+    return fetch_list_by_pages(pages, preview_page_size, request, Service::data_centre, "sname");
 }
 
 Result<Listing> collect_list(RecordFeed& feed, const Result<StockList>& list,

@@ -31,10 +31,10 @@ struct StockList {
 using ListRequest = std::function<Result<ListedStocks>(int page_number, int page_size)>;
 
 // A list that tells only its page count: the last page gives the total, and one request for a page
-// of that size gives it all.
+// of that size gives it all. The name member is as `ListTally` takes it.
 Result<StockList> fetch_list_by_pages(const Result<int>& page_count, int page_size,
                                       const ListRequest& request, Service service,
-                                      Repeats repeats = Repeats::fail_the_stock);
+                                      std::string_view name_member = {});
 // Every stock with its main-force figures, from the data centre.
 Result<StockList> fetch_cost_list(RecordFeed& feed);
 // The previews for the report date that the user has chosen.

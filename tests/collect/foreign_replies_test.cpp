@@ -130,6 +130,7 @@ TEST_F(ForeignReplyTest, AnotherStocksRecordUnderACodeFailsThatStock) {
         {Item::main_cost, any_entry, 3, data_centre},
         {Item::float_holders, any_entry, 201, data_centre},
         {Item::eps_forecast, any_entry, 233, analyst_forecast},
+        {Item::earnings_preview, any_entry, 7, data_centre},
         {Item::holder_numbers, any_entry, 8, holder_count},
     };
     for (const Source& source : lists) {
@@ -140,6 +141,29 @@ TEST_F(ForeignReplyTest, AnotherStocksRecordUnderACodeFailsThatStock) {
             EXPECT_EQ(ages(source.number).substr(0, 3), "onn");
             EXPECT_EQ(extern_lines(source.number).back().at(1), code(2));
         }
+    }
+}
+
+// A revised preview comes again under the stock's own name.
+TEST_F(ForeignReplyTest, ARevisedPreviewKeepsTheFirstOfTheTwo) {
+    open();
+    const std::string start = "{\"scode\":\"" + code(0) + "\"";
+    for (const bool revision_first : {false, true}) {
+        market->tamper(data_centre, [&](HttpReply& reply) {
+            const std::size_t at = reply.body.find(start);
+            if (at == not_found) return;
+            const std::size_t end = reply.body.find('}', at) + 1;
+            const std::string record = reply.body.substr(at, end - at);
+            const std::string revised =
+                replace_text(record, "\"forecasttype\":\"", "\"forecasttype\":\"R");
+            reply.body.insert(revision_first ? at : end,
+                              revision_first ? revised + "," : "," + revised);
+        });
+        folder.write(L"extern_user.txt", old_text);
+        EXPECT_FALSE(says(collect(Item::earnings_preview, any_entry), "未能获取"));
+        market->behave();
+        EXPECT_EQ(ages(7), "nnn");
+        EXPECT_EQ(says(extern_text(), ",R"), revision_first);
     }
 }
 
