@@ -30,6 +30,12 @@ bool RecordFeed::wait(DWORD milliseconds) {
 }
 
 Result<std::string> RecordFeed::fetch(Service service, std::string_view target) {
+    const Result<ServiceReply> reply = fetch_reply(service, target);
+    if (!reply) return reply.failure();
+    return reply_text(*reply);
+}
+
+Result<ServiceReply> RecordFeed::fetch_reply(Service service, std::string_view target) {
     if (!keep_going()) return Failure{"已停止。"};
     fetched_for_record_ = true;
     return services.get(service, target, [this, just_sent = true]() mutable {
@@ -43,7 +49,7 @@ Result<std::string> RecordFeed::fetch(Service service, std::string_view target) 
 
 Result<JsonDocument> RecordFeed::fetch_json(Service service, std::string_view target,
                                             JsonType type) {
-    return read_json(service, fetch(service, target), type);
+    return read_json(fetch_reply(service, target), type);
 }
 
 void RecordFeed::defer(std::function<void()> work) {
@@ -110,10 +116,17 @@ void RecordFeed::paint_counts() {
     show_counts(collection, records_done_, total, progress_percent(records_done_, total));
 }
 
-Result<JsonDocument> read_json(Service service, const Result<std::string>& body, JsonType type) {
-    if (!body) return body.failure();
+Result<JsonDocument> read_json(const Result<ServiceReply>& reply, JsonType type) {
+    if (!reply) return reply.failure();
     JsonDocument document;
-    if (!document.json_parse(*body) || document.json_type() != type) return foreign_reply(service);
+    // Parsed as it came, a large reply spares two conversions.
+    bool parsed = reply->code_page == CP_UTF8 && document.json_parse_utf8(reply->body);
+    if (!parsed) {
+        const Result<std::string> text = reply_text(*reply);
+        if (!text) return text.failure();
+        parsed = document.json_parse(*text);
+    }
+    if (!parsed || document.json_type() != type) return foreign_reply(reply->service);
     return document;
 }
 

@@ -39,6 +39,8 @@ public:
     bool program_ending() const { return program_ending_; }
     bool interrupted() const { return program_ending_ || collection.stop_requested; }
 
+    Result<ServiceReply> fetch_reply(Service service, std::string_view target);
+    // The reply's text.
     Result<std::string> fetch(Service service, std::string_view target);
     Result<JsonDocument> fetch_json(Service service, std::string_view target, JsonType type);
 
@@ -82,7 +84,7 @@ private:
 };
 
 // A reply whose whole value is of that type.
-Result<JsonDocument> read_json(Service service, const Result<std::string>& body, JsonType type);
+Result<JsonDocument> read_json(const Result<ServiceReply>& reply, JsonType type);
 
 // Hands an item's records to the feed, and says which stocks its source has listed.
 using Gather = Result<Listing> (*)(RecordFeed&);

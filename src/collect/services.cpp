@@ -56,28 +56,36 @@ std::optional<unsigned> code_page_of(std::string_view charset) {
     return std::nullopt;
 }
 
-// Text that has come in code page 936 is taken byte for byte.
-Result<std::string> read_text(Service service, const std::string& body, std::string_view headers) {
-    if (std::ranges::all_of(body,
-                            [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
-        return body;
+Result<ServiceReply> service_reply(Service service, std::string body, std::string_view headers) {
     const std::string charset = declared_charset(headers, body);
-    const std::optional<unsigned> code_page =
-        charset.empty() ? (answers_in_gbk(service) ? chinese_code_page : CP_UTF8)
-                        : code_page_of(charset);
-    if (!code_page) return service_failure(service, "使用了无法识别的字符集");
-    if (*code_page == gb18030_code_page) return utf16_to_text(text_to_utf16(body, *code_page));
-    if (*code_page == chinese_code_page) {
-        if (charset.empty() && reads_as_utf8(body))
-            return service_failure(service, "返回的文字不是 GBK 编码");
-        return body;
+    if (charset.empty()) {
+        return ServiceReply{service, std::move(body),
+                            answers_in_gbk(service) ? chinese_code_page : CP_UTF8, false};
     }
-    if (std::optional<std::string> text = utf8_text(body)) return std::move(*text);
-    if (answers_in_either(service)) return body;
-    return service_failure(service, "返回的文字不是 UTF-8 编码");
+    const std::optional<unsigned> code_page = code_page_of(charset);
+    if (!code_page) return service_failure(service, "使用了无法识别的字符集");
+    return ServiceReply{service, std::move(body), *code_page, true};
 }
 
 }  // namespace
+
+// Text that has come in code page 936 is taken byte for byte.
+Result<std::string> reply_text(const ServiceReply& reply) {
+    const std::string& body = reply.body;
+    if (std::ranges::all_of(body,
+                            [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return body;
+    if (reply.code_page == gb18030_code_page)
+        return utf16_to_text(text_to_utf16(body, reply.code_page));
+    if (reply.code_page == chinese_code_page) {
+        if (!reply.declared && reads_as_utf8(body))
+            return service_failure(reply.service, "返回的文字不是 GBK 编码");
+        return body;
+    }
+    if (std::optional<std::string> text = utf8_text(body)) return std::move(*text);
+    if (answers_in_either(reply.service)) return body;
+    return service_failure(reply.service, "返回的文字不是 UTF-8 编码");
+}
 
 Services::Services(const IniFile& settings, int timeout_seconds)
     : quote_list_token_(setting_or(settings, "quote_list_token", default_quote_list_token)),
@@ -95,15 +103,16 @@ Result<> Services::check_configured(Service service) const {
     return Failure{"sc.ini 的 [services] 中没有设置 " + key_of(service) + "。"};
 }
 
-Result<std::string> Services::get(Service service, std::string_view target,
-                                  std::function<bool()> while_waiting) const {
+Result<ServiceReply> Services::get(Service service, std::string_view target,
+                                   std::function<bool()> while_waiting) const {
     const WebOptions options{.no_redirects = true,
                              .timeout_seconds = timeout_seconds_,
                              .while_waiting = std::move(while_waiting)};
     std::string url = addresses_[static_cast<int>(service)] + std::string(target);
     for (int redirects = 0;; ++redirects) {
-        const WebReply reply = web_request(url, options);
-        if (reply.succeeded()) return read_text(service, reply.body, reply.response_headers);
+        WebReply reply = web_request(url, options);
+        if (reply.succeeded())
+            return service_reply(service, std::move(reply.body), reply.response_headers);
         if (reply.status == 0) return service_failure(service, "没有完整应答");
         const std::optional<std::string> location = find_header(reply.response_headers, "Location");
         if (!is_redirect(reply.status) || !location)

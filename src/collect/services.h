@@ -22,6 +22,14 @@ enum class Service {
     holder_count,
 };
 
+// A body as it came, and the code page in which it is written.
+struct ServiceReply {
+    Service service;
+    std::string body;
+    unsigned code_page;
+    bool declared;  // by the reply, not known of its service
+};
+
 class Services {
 public:
     Services(const IniFile& settings, int timeout_seconds);
@@ -30,11 +38,11 @@ public:
     const std::string& data_centre_token() const { return data_centre_token_; }
 
     Result<> check_configured(Service service) const;
-    // The text of a reply with a 2xx status, in code page 936, read in the character set that it
-    // names or else in its service's. A redirect is followed only to the same target on another
-    // host. The target is a path with its query, and `while_waiting` is as `web_request` takes it.
-    Result<std::string> get(Service service, std::string_view target,
-                            std::function<bool()> while_waiting) const;
+    // A reply with a 2xx status, in the character set that it names or else in its service's. A
+    // redirect is followed only to the same target on another host. The target is a path with its
+    // query, and `while_waiting` is as `web_request` takes it.
+    Result<ServiceReply> get(Service service, std::string_view target,
+                             std::function<bool()> while_waiting) const;
 
 private:
     std::array<std::string, 7> addresses_;
@@ -42,6 +50,10 @@ private:
     std::string data_centre_token_;
     int timeout_seconds_;
 };
+
+// In code page 936. It fails where the body is not in its code page, which undeclared UTF-8 from a
+// service of code page 936 almost never is by chance.
+Result<std::string> reply_text(const ServiceReply& reply);
 
 // For a body that is not of its service's kind.
 Failure foreign_reply(Service service);

@@ -126,7 +126,8 @@ Result<> update_extern_file(const Path& folder, const Path& item_file, const Ext
         std::string lines = kept_lines(old_lines, *numbers, update, crlf.size() + added->size());
         // Else every update would leave an empty line behind.
         if (!lines.empty() && !lines.ends_with('\r') && !lines.ends_with('\n')) lines.append(crlf);
-        return lines.append(*added);
+        lines.append(*added);
+        return lines;
     });
 }
 

@@ -62,6 +62,12 @@ bool JsonDocument::json_parse(std::string_view text) {
     return !root_->value.is_null();
 }
 
+bool JsonDocument::json_parse_utf8(std::string_view bytes) {
+    json_init();
+    root_->value = parse_json_value(bytes).value_or(nullptr);
+    return !root_->value.is_null();
+}
+
 std::string JsonDocument::json_stringify() const {
     return text_at(root_->anywhere(""), JsonForm::json);
 }

@@ -44,6 +44,9 @@ public:
     // False, and a null value, for "null" and for a text that is not JSON. A string may hold raw
     // control characters, and the escape of half a character reads as "?".
     bool json_parse(std::string_view text);
+    // The same for the bytes of a UTF-8 reply, without the detour through code page 936. Bytes that
+    // are not UTF-8 are not JSON either.
+    bool json_parse_utf8(std::string_view bytes);
 
     std::string json_stringify() const;
     std::string json_stringify_at(std::string_view path) const;

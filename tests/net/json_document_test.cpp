@@ -77,14 +77,22 @@ TEST(JsonDocument, RefusesWhatIsNotJsonAndHoldsNullAfterwards) {
     for (const std::string& text : texts) {
         JsonDocument document;
         EXPECT_FALSE(document.json_parse(text)) << text.substr(0, 20);
+        EXPECT_FALSE(document.json_parse_utf8(text));
         EXPECT_EQ(document.json_count(), -2);
         EXPECT_EQ(document.json_count("data"), 0);
     }
 }
 
-TEST(JsonDocument, ReadsCharactersThatLookLikeSyntax) {
+TEST(JsonDocument, ReadsCharactersThatLookLikeSyntaxButNoDamagedOnes) {
     // The second bytes of these two characters are a backslash and a bracket.
     EXPECT_EQ(parsed("{\"\x81\x5B\":\"\x81\x5C\"}").json_get_text("\x81\x5B"), "\x81\x5C");
+
+    JsonDocument document;
+    ASSERT_TRUE(document.json_parse_utf8("[\"\xE4\xB8\xAD\"]"));
+    EXPECT_EQ(document.json_get_text("[0]"), "中");
+    // Mended, a damaged character would pass for text.
+    EXPECT_FALSE(document.json_parse_utf8("[\"\xE4\xB8\xAD\xFF\",5]"));
+    EXPECT_FALSE(document.json_parse_utf8("[\"\xD6\xD0\"]"));
 }
 
 TEST(JsonDocument, BuildsAnObject) {

@@ -59,18 +59,17 @@ std::string change_text(const std::string& change, const std::string& ratio) {
     return (direction > 0 ? "增加 " : "减少 ") + shares_in_wan(change) + "万股 " + ratio;
 }
 
-Result<std::string> fetch_research(RecordFeed& feed, const std::string& code) {
+Result<ServiceReply> fetch_research(RecordFeed& feed, const std::string& code) {
     if (const Result<> sound = check_stock_code(code); !sound) return sound.failure();
     std::string& prefix = feed.collection.market_prefix;
     const std::string market = market_digit(code);
     if (!market.empty()) prefix = market == "1" ? "sh" : "sz";
-    return feed.fetch(Service::shareholder_research,
-                      "/ShareholderResearch/ShareholderResearchAjax?code=" + prefix + code);
+    return feed.fetch_reply(Service::shareholder_research,
+                            "/ShareholderResearch/ShareholderResearchAjax?code=" + prefix + code);
 }
 
-Result<JsonDocument> read_research(const Result<std::string>& reply) {
-    const Result<JsonDocument> research =
-        read_json(Service::shareholder_research, reply, JsonType::object);
+Result<JsonDocument> read_research(const Result<ServiceReply>& reply) {
+    const Result<JsonDocument> research = read_json(reply, JsonType::object);
     const auto present = [&](const char* member) { return research->json_has(member); };
     // A service that throttles says so in an object of another kind.
     if (research && std::ranges::none_of(research_members, present))
