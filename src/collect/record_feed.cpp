@@ -6,13 +6,26 @@
 #include "data/record_lists.h"
 #include "platform/message_pump.h"
 #include "platform/number.h"
+#include "ui/core/host_window.h"
 
 namespace corvanta {
 namespace {
 
-constexpr ULONGLONG paint_interval_ms = 100;
-// Where painting is slow it happens less often, so that the work keeps most of the time.
-constexpr ULONGLONG work_per_paint = 6;
+// A few times a second. Where painting is slow it happens less often, so that the work keeps most
+// of the time: the list is dear to paint, and a paint of it outlasts the wait for a near reply,
+// while the counts show the progress meanwhile.
+struct PaintPace {
+    ULONGLONG interval_ms;
+    ULONGLONG work_per_paint;
+};
+constexpr PaintPace counts_pace{.interval_ms = 250, .work_per_paint = 6};
+constexpr PaintPace rows_pace{.interval_ms = 250, .work_per_paint = 20};
+
+// When to paint again, after a paint from `start` to now.
+ULONGLONG next_paint_after(ULONGLONG start, PaintPace pace) {
+    const ULONGLONG end = GetTickCount64();
+    return end + std::max(pace.interval_ms, (end - start) * pace.work_per_paint);
+}
 constexpr int first_exact_percent = 10;
 
 }  // namespace
@@ -89,14 +102,17 @@ void RecordFeed::count_one() {
     if (!std::exchange(fetched_for_record_, false)) paint_when_due();
 }
 
-// Rows and counts take turns, because both together would far outlast the wait for a reply.
+// One of the two at a time, because both together would far outlast the wait for a reply.
 void RecordFeed::paint_when_due() {
     const ULONGLONG start = GetTickCount64();
-    if (!total_ || start < next_paint_) return;
-    rows_painted_last_ ? paint_counts() : paint_rows();
-    rows_painted_last_ = !rows_painted_last_;
-    const ULONGLONG end = GetTickCount64();
-    next_paint_ = end + std::max(paint_interval_ms, (end - start) * work_per_paint);
+    if (!total_) return;
+    if (start >= next_counts_paint_) {
+        paint_counts();
+        next_counts_paint_ = next_paint_after(start, counts_pace);
+    } else if (start >= next_rows_paint_) {
+        paint_rows();
+        next_rows_paint_ = next_paint_after(start, rows_pace);
+    }
 }
 
 void RecordFeed::show_progress() {
@@ -112,6 +128,10 @@ void RecordFeed::paint_rows() {
 }
 
 void RecordFeed::paint_counts() {
+    HostWindowRecord* const host = collection.CollectProgress.element_host();
+    if (!host) return;
+    // The bar and the two labels lie side by side, and are shown in one go.
+    const HostWindowRecord::PaintLock together(*host);
     const int total = std::max(*total_, records_done_);
     show_counts(collection, records_done_, total, progress_percent(records_done_, total));
 }

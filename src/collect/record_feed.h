@@ -79,8 +79,8 @@ private:
     StockCodes failed_stocks_;
     std::string first_stock_failure_;
     bool fetched_for_record_ = false;
-    bool rows_painted_last_ = true;
-    ULONGLONG next_paint_ = 0;
+    ULONGLONG next_counts_paint_ = 0;
+    ULONGLONG next_rows_paint_ = 0;
 };
 
 // A reply whose whole value is of that type.

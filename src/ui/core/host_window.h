@@ -185,10 +185,8 @@ public:
     // Whether light text suits the background behind the rectangle.
     bool background_is_dark(const RectF& rect) const;
 
-private:
-    friend class UiElement;
-
-    // Holds the paint lock until the scope ends, or the attachment.
+    // Holds the paint lock until the scope ends, or the attachment. What is painted meanwhile is
+    // composed and presented once, at the end.
     class PaintLock {
     public:
         explicit PaintLock(HostWindowRecord& host);
@@ -199,6 +197,9 @@ private:
     private:
         HostHandle host_;
     };
+
+private:
+    friend class UiElement;
 
     struct MnemonicEntry {
         ElementHandle element;
