@@ -75,24 +75,10 @@ std::optional<Address> split_address(std::string_view url) {
     return Address{url.substr(0, target), url.substr(target)};
 }
 
-bool is_hex_digit(char c) {
-    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-}
-
 // One target may be written with more or fewer escapes, and its Chinese in UTF-8.
 std::string comparable_target(std::string_view target) {
-    std::string bytes;
-    for (std::size_t at = 0; at < target.size(); ++at) {
-        if (target[at] == '%' && at + 2 < target.size() && is_hex_digit(target[at + 1]) &&
-            is_hex_digit(target[at + 2])) {
-            bytes +=
-                static_cast<char>(std::stoi(std::string(target.substr(at + 1, 2)), nullptr, 16));
-            at += 2;
-        } else {
-            bytes += target[at];
-        }
-    }
-    return reads_as_utf8(bytes) ? *utf8_text(bytes) : bytes;
+    const std::string bytes = without_percent_escapes(target);
+    return utf8_text(bytes).value_or(bytes);
 }
 
 }  // namespace

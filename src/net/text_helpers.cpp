@@ -22,23 +22,6 @@ std::string utf8_to_ansi(std::string_view bytes) {
     return utf16_to_text(text_to_utf16(bytes.substr(0, bytes.find('\0')), CP_UTF8));
 }
 
-std::optional<std::string> utf8_text(std::string_view bytes) {
-    if (bytes.empty()) return std::string();
-    const int size = static_cast<int>(bytes.size());
-    std::wstring wide(bytes.size(), L'\0');
-    const int length =
-        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(), size);
-    if (length == 0) return std::nullopt;
-    wide.resize(length);
-    return utf16_to_text(wide);
-}
-
-bool reads_as_utf8(std::string_view bytes) {
-    const bool beyond_ascii = std::ranges::any_of(
-        bytes, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
-    return beyond_ascii && utf8_text(bytes);
-}
-
 std::string expand_quote_marks(std::string_view text) {
     return replace_text(text, "#引号", "\"");
 }

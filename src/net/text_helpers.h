@@ -12,11 +12,6 @@ namespace corvanta {
 // Bytes that are not UTF-8, and characters that code page 936 lacks, become "?". The text ends at
 // the first zero byte.
 std::string utf8_to_ansi(std::string_view bytes);
-// The same for bytes that are all UTF-8, and nothing for any others.
-std::optional<std::string> utf8_text(std::string_view bytes);
-// Whether the bytes are UTF-8 and hold a character beyond ASCII, which text in code page 936 almost
-// never does.
-bool reads_as_utf8(std::string_view bytes);
 
 // Turns every "#引号" into a double quote.
 std::string expand_quote_marks(std::string_view text);

@@ -90,7 +90,7 @@ bool is_unicode(std::string_view bytes) {
     if (bytes.substr(0, 2).find('\0') != not_found) return true;
     const bool long_characters =
         std::ranges::any_of(bytes, [](unsigned char byte) { return byte >= 0xE0; });
-    return long_characters && utf16_to_text(text_to_utf16(bytes, CP_UTF8), CP_UTF8) == bytes;
+    return long_characters && reads_as_utf8(bytes);
 }
 
 Failure not_code_page_936(const Path& path) {

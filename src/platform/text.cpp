@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace corvanta {
 namespace {
@@ -57,6 +58,39 @@ std::string utf16_to_text(std::wstring_view text, unsigned code_page) {
     };
     std::string bytes(convert(nullptr, 0), '\0');
     convert(bytes.data(), static_cast<int>(bytes.size()));
+    return bytes;
+}
+
+std::optional<std::string> utf8_text(std::string_view bytes) {
+    if (bytes.empty()) return std::string();
+    const int size = static_cast<int>(bytes.size());
+    std::wstring wide(bytes.size(), L'\0');
+    const int length =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(), size);
+    if (length == 0) return std::nullopt;
+    wide.resize(length);
+    return utf16_to_text(wide);
+}
+
+bool reads_as_utf8(std::string_view bytes) {
+    const bool beyond_ascii = std::ranges::any_of(
+        bytes, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+    return beyond_ascii && utf8_text(bytes);
+}
+
+std::string without_percent_escapes(std::string_view text) {
+    const auto is_hex = [&](std::size_t at) {
+        return at < text.size() && std::isxdigit(static_cast<unsigned char>(text[at]));
+    };
+    std::string bytes;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '%' && is_hex(at + 1) && is_hex(at + 2)) {
+            bytes += static_cast<char>(std::stoi(std::string(text.substr(at + 1, 2)), nullptr, 16));
+            at += 2;
+        } else {
+            bytes += text[at];
+        }
+    }
     return bytes;
 }
 

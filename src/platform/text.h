@@ -23,6 +23,14 @@ std::wstring text_to_utf16(std::string_view text, unsigned code_page = chinese_c
 // A character that the code page lacks becomes "?".
 std::string utf16_to_text(std::wstring_view text, unsigned code_page = chinese_code_page);
 int utf16_length(std::string_view text);
+// The text of bytes that are all UTF-8, and nothing for any others. A character that the code page
+// lacks becomes "?".
+std::optional<std::string> utf8_text(std::string_view bytes);
+// Whether the bytes are UTF-8 and hold a character beyond ASCII, which text in code page 936 almost
+// never does.
+bool reads_as_utf8(std::string_view bytes);
+// "%20" and its like turned back into the bytes that they stand for.
+std::string without_percent_escapes(std::string_view text);
 
 // 0x80 is the euro sign, a character by itself.
 constexpr bool is_lead_byte(char byte) {

@@ -15,12 +15,6 @@ TEST(TextHelpers, ConvertUtf8AndSpoilNothingRoundABadByte) {
     EXPECT_EQ(utf8_to_ansi({"ab\0c", 4}), "ab");
     EXPECT_EQ(utf8_to_ansi("\"\xE4\",\xFF\xE4\xB8\xAD"), "\"?\",?中");
 
-    EXPECT_EQ(utf8_text("a\xE4\xB8\xAD\xED\x95\x9C"), "a中?");
-    EXPECT_EQ(utf8_text("\"\xE4\",\xE4\xB8\xAD"), std::nullopt);
-    EXPECT_TRUE(reads_as_utf8("a\xE4\xB8\xAD"));
-    for (const std::string_view text : {"abc", "预增", "中\xE4"})
-        EXPECT_FALSE(reads_as_utf8(text)) << text;
-
     const std::string foreign = utf8_to_ansi("{\"浦发银行\":12}");
     EXPECT_TRUE(foreign.starts_with("{\"?")) << foreign;
     EXPECT_TRUE(foreign.ends_with("\":12}")) << foreign;

@@ -47,5 +47,14 @@ TEST(Text, ConvertsToAndFromUtf16) {
     EXPECT_EQ(utf16_length("主营a"), 3);
 }
 
+TEST(Text, TellsUtf8FromCodePage936) {
+    EXPECT_EQ(utf8_text("a\xE4\xB8\xAD\xED\x95\x9C"), "a中?");
+    EXPECT_EQ(utf8_text("\"\xE4\",\xE4\xB8\xAD"), std::nullopt);
+    EXPECT_TRUE(reads_as_utf8("a\xE4\xB8\xAD"));
+    for (const std::string_view text : {"abc", "预增", "中\xE4"})
+        EXPECT_FALSE(reads_as_utf8(text)) << text;
+    EXPECT_EQ(without_percent_escapes("a%20b%e5%b9%b4%2x%"), "a b\xE5\xB9\xB4%2x%");
+}
+
 }  // namespace
 }  // namespace corvanta

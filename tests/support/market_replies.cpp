@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -344,20 +343,7 @@ std::string login_page() {
 }
 
 std::string plain_target(std::string_view target) {
-    const auto is_hex = [&](std::size_t at) {
-        return at < target.size() && std::isxdigit(static_cast<unsigned char>(target[at]));
-    };
-    std::string bytes;
-    for (std::size_t at = 0; at < target.size(); ++at) {
-        if (target[at] == '%' && is_hex(at + 1) && is_hex(at + 2)) {
-            bytes +=
-                static_cast<char>(std::stoi(std::string(target.substr(at + 1, 2)), nullptr, 16));
-            at += 2;
-        } else {
-            bytes += target[at];
-        }
-    }
-    return utf16_to_text(text_to_utf16(bytes, CP_UTF8));
+    return utf16_to_text(text_to_utf16(without_percent_escapes(target), CP_UTF8));
 }
 
 std::optional<std::string> market_reply(const Market& market, Service service,
