@@ -2,9 +2,12 @@
 
 #include <windows.h>
 
+#include <cctype>
+
 #include "net/http_text.h"
 #include "net/text_helpers.h"
 #include "net/web_request.h"
+#include "platform/number.h"
 
 namespace corvanta {
 namespace {
@@ -18,6 +21,8 @@ constexpr std::string_view default_data_centre_token = "c4d8b1e3a60f97254be8d13a
 // A service that moves on to another host may do so more than once, but not without end.
 constexpr int most_redirects = 5;
 constexpr unsigned gb18030_code_page = 54936;
+constexpr std::size_t longest_port = 5;
+constexpr int most_port = 65535;
 
 std::string key_of(Service service) {
     return service_keys[static_cast<int>(service)];
@@ -30,6 +35,34 @@ std::string setting_or(const IniFile& settings, std::string_view key, std::strin
 
 Failure service_failure(Service service, const std::string& what) {
     return {"服务 " + key_of(service) + " " + what + "。"};
+}
+
+// A name, or an IPv4 or bracketed IPv6 address.
+bool is_host(std::string_view host) {
+    const bool bracketed = host.starts_with('[') && host.ends_with(']') && host.size() > 2;
+    const std::string_view allowed = bracketed ? ":." : ".-_";
+    if (bracketed) host = host.substr(1, host.size() - 2);
+    return !host.empty() && std::ranges::all_of(host, [&](unsigned char character) {
+        return (bracketed ? std::isxdigit(character) : std::isalnum(character)) ||
+               allowed.find(static_cast<char>(character)) != not_found;
+    });
+}
+
+// A typing error in an address would otherwise reach the user as a service that does not answer.
+bool is_web_address(std::string_view address) {
+    std::size_t host = 0;
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (same_text(address.substr(0, scheme.size()), scheme, LetterCase::ignored))
+            host = scheme.size();
+    }
+    if (host == 0) return false;
+    const std::string_view authority = address.substr(host, address.find('/', host) - host);
+    const std::size_t colon = authority.rfind(':');
+    if (colon == not_found || authority.ends_with(']')) return is_host(authority);
+    if (!is_host(authority.substr(0, colon))) return false;
+    const std::string_view port = authority.substr(colon + 1);
+    return is_digits(port) && port.size() <= longest_port && text_to_integer(port) >= 1 &&
+           text_to_integer(port) <= most_port;
 }
 
 bool is_redirect(int status) {
@@ -99,8 +132,12 @@ Services::Services(const IniFile& settings, int timeout_seconds)
 }
 
 Result<> Services::check_configured(Service service) const {
-    if (!addresses_[static_cast<int>(service)].empty()) return {};
-    return Failure{"sc.ini 的 [services] 中没有设置 " + key_of(service) + "。"};
+    const std::string& address = addresses_[static_cast<int>(service)];
+    if (address.empty())
+        return Failure{"sc.ini 的 [services] 中没有设置 " + key_of(service) + "。"};
+    if (!is_web_address(address))
+        return Failure{"sc.ini 的 [services] 中 " + key_of(service) + " 的地址无效。"};
+    return {};
 }
 
 Result<ServiceReply> Services::get(Service service, std::string_view target,
@@ -113,7 +150,8 @@ Result<ServiceReply> Services::get(Service service, std::string_view target,
         WebReply reply = web_request(url, options);
         if (reply.succeeded())
             return service_reply(service, std::move(reply.body), reply.response_headers);
-        if (reply.status == 0) return service_failure(service, "没有完整应答");
+        if (reply.status == 0)
+            return service_failure(service, reply.not_connected ? "无法连接" : "没有完整应答");
         const std::optional<std::string> location = find_header(reply.response_headers, "Location");
         if (!is_redirect(reply.status) || !location)
             return service_failure(service, "返回状态 " + std::to_string(reply.status));

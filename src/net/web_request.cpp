@@ -24,6 +24,9 @@ constexpr int follow_redirects_option = 6;
 constexpr int no_content = 204;
 constexpr int not_modified = 304;
 constexpr std::string_view set_cookie = "Set-Cookie";
+// The request object's codes for a server that cannot be reached at all.
+constexpr HRESULT name_not_resolved = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_WIN32, 12007);
+constexpr HRESULT cannot_connect = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_WIN32, 12029);
 
 const char* method_text(HttpMethod method) {
     switch (method) {
@@ -118,12 +121,12 @@ bool open_request(const ComObject& request, std::string_view url, const WebOptio
     return true;
 }
 
-bool send_request(const ComObject& request, const WebOptions& options) {
+HRESULT send_request(const ComObject& request, const WebOptions& options) {
     const Variant body = options.post_bytes.empty() ? Variant(options.post_text)
                                                     : Variant::bytes(options.post_bytes);
-    bool sent = false;
-    keeping_quit_message([&] { sent = static_cast<bool>(request.call(L"Send", {body})); });
-    return sent;
+    HRESULT error = S_OK;
+    keeping_quit_message([&] { error = request.run(L"Send", {body}); });
+    return error;
 }
 
 // The object can take a connection that closes early for the end of the body.
@@ -160,7 +163,8 @@ WebReply exchange(const ComObject& request, std::string_view url, std::string_vi
                   const WebOptions& options) {
     if (!open_request(request, url, options)) return {};
     set_headers(request, options.cookies, headers);
-    if (!send_request(request, options)) return {};
+    if (const HRESULT error = send_request(request, options); FAILED(error))
+        return {.not_connected = error == cannot_connect || error == name_not_resolved};
     WebReply reply = read_reply(request);
     return is_cut_short(reply, options.method) ? WebReply() : std::move(reply);
 }

@@ -47,6 +47,8 @@ struct WebReply {
     std::string received_cookies;  // "a=1; b=2"
     std::string cookies;           // the request's, merged with the received ones
     std::string request_headers;   // as they were sent
+    // No connection could be made: no server answers at the address, or its host is unknown.
+    bool not_connected = false;
 
     bool succeeded() const { return status >= 200 && status < 300; }
 };

@@ -168,6 +168,11 @@ Result<Variant> ComObject::call(const wchar_t* member, Arguments arguments) cons
     return invoke(member, DISPATCH_METHOD | DISPATCH_PROPERTYGET, arguments);
 }
 
+HRESULT ComObject::run(const wchar_t* member, Arguments arguments) const {
+    Variant ignored;
+    return invoke(member, DISPATCH_METHOD | DISPATCH_PROPERTYGET, arguments, ignored);
+}
+
 Variant ComObject::get(const wchar_t* member, Arguments arguments) const {
     Result<Variant> value = call(member, arguments);
     return value ? std::move(*value) : Variant();
@@ -192,11 +197,19 @@ Result<> ComObject::write(const wchar_t* member, Arguments arguments) const {
 }
 
 Result<Variant> ComObject::invoke(const wchar_t* member, WORD kind, Arguments arguments) const {
-    if (!dispatch_) return call_failure(member, E_POINTER);
+    Variant result;
+    const HRESULT error = invoke(member, kind, arguments, result);
+    if (FAILED(error)) return call_failure(member, error);
+    return result;
+}
+
+HRESULT ComObject::invoke(const wchar_t* member, WORD kind, Arguments arguments,
+                          Variant& result) const {
+    if (!dispatch_) return E_POINTER;
     auto* name = const_cast<wchar_t*>(member);
     DISPID id = 0;
-    HRESULT error = dispatch_->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id);
-    if (FAILED(error)) return call_failure(member, error);
+    const HRESULT error = dispatch_->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id);
+    if (FAILED(error)) return error;
 
     // The callee takes the last argument first, and only borrows them.
     std::vector<VARIANT> reversed;
@@ -207,13 +220,11 @@ Result<Variant> ComObject::invoke(const wchar_t* member, WORD kind, Arguments ar
     DISPPARAMS parameters{reversed.data(), writing ? &new_value : nullptr,
                           static_cast<UINT>(reversed.size()), writing ? 1u : 0u};
 
-    Variant result;
     EXCEPINFO exception{};
     UINT bad_argument = 0;
-    error = dispatch_->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, kind, &parameters, &result.value_,
-                              &exception, &bad_argument);
-    if (FAILED(error)) return call_failure(member, take_error(error, exception));
-    return result;
+    return take_error(dispatch_->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, kind, &parameters,
+                                        &result.value_, &exception, &bad_argument),
+                      exception);
 }
 
 }  // namespace corvanta

@@ -98,6 +98,9 @@ public:
 
     // Runs a method or reads a property.
     Result<Variant> call(const wchar_t* member, Arguments arguments = {}) const;
+    // Runs a method for its effect alone, and gives the error code, by which an object tells its
+    // failures apart: the object's own where it raised an exception.
+    HRESULT run(const wchar_t* member, Arguments arguments = {}) const;
     // As `call`, with an empty value in place of a failure.
     Variant get(const wchar_t* member, Arguments arguments = {}) const;
     ComObject child(const wchar_t* member, Arguments arguments = {}) const;
@@ -108,6 +111,7 @@ public:
 
 private:
     Result<Variant> invoke(const wchar_t* member, WORD kind, Arguments arguments) const;
+    HRESULT invoke(const wchar_t* member, WORD kind, Arguments arguments, Variant& result) const;
     Result<> write(const wchar_t* member, Arguments arguments) const;
 
     std::shared_ptr<IDispatch> dispatch_;

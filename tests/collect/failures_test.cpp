@@ -61,7 +61,7 @@ TEST_F(CollectionFailureTest, EveryKindOfFailedRequestIsNamed) {
     open();
     collection().timing.request_timeout_seconds = 2;
     const std::pair<Misbehaviour, const char*> cases[] = {
-        {Misbehaviour::refuse, "没有完整应答"},
+        {Misbehaviour::refuse, "无法连接"},
         {Misbehaviour::reset, "没有完整应答"},
         {Misbehaviour::hang, "没有完整应答"},
         {Misbehaviour::cut_body, "没有完整应答"},
@@ -72,6 +72,33 @@ TEST_F(CollectionFailureTest, EveryKindOfFailedRequestIsNamed) {
         SCOPED_TRACE(static_cast<int>(how));
         market->misbehave(Service::analyst_forecast, how);
         expect_failure(Item::eps_forecast, any_entry, std::string("analyst_forecast ") + why);
+    }
+}
+
+// The cost needs the quote list first, whose request must not go out either.
+TEST_F(CollectionFailureTest, AnAddressThatIsNoneFailsBeforeAnyRequest) {
+    open();
+    const std::string address = market->address(Service::data_centre);
+    const std::string port = address.substr(address.rfind(':') + 1);
+    std::string written = address;
+    const auto write = [&](const std::string& next) {
+        replace_in_settings("data_centre=" + written, "data_centre=" + next);
+        written = next;
+    };
+    for (const std::string& wrong :
+         Texts{"127.0.0.1:" + port, "http://127.0.0.1:99999", "http://127.0.0.1：" + port,
+               "http://127.0.0.1:0", "http://127.0.0.1:", "http://:" + port,
+               "ftp://127.0.0.1:" + port, "http://127.0.0.1:" + port + "x",
+               "http://127.0.0.1 :" + port, "http://"}) {
+        SCOPED_TRACE(wrong);
+        write(wrong);
+        expect_failure(Item::main_cost, any_entry,
+                       "sc.ini 的 [services] 中 data_centre 的地址无效");
+    }
+    EXPECT_EQ(market->request_count(), 0u);
+    for (const std::string& sound : Texts{"HTTP://127.0.0.1:" + port + "/", address + "/"}) {
+        write(sound);
+        EXPECT_EQ(collect(Item::main_cost, any_entry), "") << sound;
     }
 }
 

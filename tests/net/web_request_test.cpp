@@ -134,12 +134,13 @@ TEST_F(WebRequestTest, UsesTheCallersRequestObject) {
 }
 
 TEST_F(WebRequestTest, AFailedRequestHasNoStatusAndNoBody) {
-    const auto expect_failure = [](const std::string& url) {
+    const auto expect_failure = [](const std::string& url, bool not_connected) {
         const WebReply reply = web_request(url, {.cookies = "a = 1", .timeout_seconds = 1});
         EXPECT_EQ(reply.status, 0);
         EXPECT_EQ(reply.body, "");
         EXPECT_EQ(reply.response_headers, "");
         EXPECT_EQ(reply.cookies, "a=1");
+        EXPECT_EQ(reply.not_connected, not_connected);
     };
     for (const HttpFault fault :
          {HttpFault::reset, HttpFault::hang, HttpFault::cut_body, HttpFault::stalled_body}) {
@@ -147,11 +148,12 @@ TEST_F(WebRequestTest, AFailedRequestHasNoStatusAndNoBody) {
         HttpServer faulty([=](const HttpRequest&) {
             return HttpReply{.body = std::string(5000, 'x'), .fault = fault};
         });
-        expect_failure(faulty.url());
+        expect_failure(faulty.url(), false);
     }
     server.refuse_connections();
-    expect_failure(server.url());
-    expect_failure("not an address");
+    expect_failure(server.url(), true);
+    // Refused before a connection is tried.
+    expect_failure("not an address", false);
 }
 
 TEST_F(WebRequestTest, EveryOneOfManyHungRequestsComesBack) {
