@@ -50,6 +50,12 @@ double RecordReader::number(std::string_view path) const {
     return text_to_number(text(path));
 }
 
+std::string RecordReader::figure(std::string_view path,
+                                 const std::function<std::string(double)>& write) const {
+    const std::optional<double> value = leading_number(text(path));
+    return value ? write(*value) : no_figure;
+}
+
 int RecordReader::count(std::string_view path) const {
     const JsonType type = type_on_the_way(path);
     if (type == JsonType::array) return record_.json_count(path);

@@ -1,6 +1,7 @@
 // The pieces of text that the items' rules share.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ namespace corvanta {
 
 // TDX wants a value on a line that carries only a text.
 inline constexpr const char* no_value = "0.000";
+// In a text field, for a figure that the service does not know, where 0 would read as a value. The
+// last field of a line, which TDX reads as a number, has its 0 instead.
+inline constexpr const char* no_figure = "-";
 
 // "1" for Shanghai, "0" for Shenzhen, and empty for a code of neither.
 std::string market_digit(std::string_view code);
@@ -34,11 +38,15 @@ std::string join_chosen(const FieldChoice& fields, std::initializer_list<std::st
 // anything but a list or an object where the path steps into one, makes the record foreign.
 class RecordReader {
 public:
-    RecordReader(const JsonDocument& record) : record_(record) {}
+    explicit RecordReader(const JsonDocument& record) : record_(record) {}
 
     std::string text(std::string_view path) const;
     // 0 where the text has no number.
     double number(std::string_view path) const;
+    // A figure that is rounded, scaled or formatted for a text field, or `no_figure` where the
+    // text holds no number, as "-", "--" and null do. A figure copied as it stands needs none.
+    std::string figure(std::string_view path,
+                       const std::function<std::string(double)>& write) const;
     // The elements of a list.
     int count(std::string_view path) const;
 

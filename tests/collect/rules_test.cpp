@@ -109,7 +109,7 @@ TEST(Rules, MainBusiness) {
          "0|300502|7||专注于光通信领域传输和接入技术的高新技术企业,专业从事 光模块的研发及制造。"},
     };
     for (const auto& [members, expected] : cases)
-        EXPECT_EQ(line(main_business_record(object(members), "7")), expected);
+        EXPECT_EQ(line(main_business_record(RecordReader(object(members)), "7")), expected);
 
     const std::string five =
         "<span>1</span><span class=x>-</span><span>2</span><span>3</span>"
@@ -119,7 +119,8 @@ TEST(Rules, MainBusiness) {
 }
 
 TEST(Rules, Concepts) {
-    EXPECT_EQ(line(concepts_record(object(R"("SECURITYCODE":"600001","BK":"甲 乙  丙")"), "2")),
+    EXPECT_EQ(line(concepts_record(
+                  RecordReader(object(R"("SECURITYCODE":"600001","BK":"甲 乙  丙")")), "2")),
               "1|600001|2||甲,乙,,丙");
     EXPECT_EQ(
         concepts_page_text(R"(<li><a tag="融资融券">一</a></li><li><a tag="深股通">二</a></li>)"),
@@ -127,19 +128,33 @@ TEST(Rules, Concepts) {
     EXPECT_EQ(concepts_page_text("<html></html>"), "");
 }
 
+// How the services write a figure that they do not know.
+constexpr std::array<const char*, 4> no_figures = {R"("-")", R"("--")", "null", R"("")"};
+
 TEST(Rules, MainCost) {
     const JsonDocument stock = object(R"("Code":"600000","TotalScore":85,"JGCYD":0.4567,
-        "JGCYDType":"高度控盘","ZLCB":12.3,"ZLCB20R":"11.456","ZLCB60R":"-")");
+        "JGCYDType":"高度控盘","ZLCB":12.3,"ZLCB20R":"11.456","ZLCB60R":"10")");
     const std::pair<FieldChoice, std::string> cases[] = {
         {{1, 2, 3, 4, 5, 6},
          "行业内:85分,机构参与度为:45.67%, 属于[高度控盘],最近1日主力成本:12.30元,"
-         "最近20日成本11.46元,最近60日成本0.00元"},
+         "最近20日成本11.46元,最近60日成本10.00元"},
         {{4}, "最近1日主力成本:12.30元"},
         {{3}, " 属于[高度控盘]"},
         {{}, ""},
     };
     for (const auto& [fields, text] : cases)
-        EXPECT_EQ(line(main_cost_record(stock, fields, "3")), "1|600000|3||" + text);
+        EXPECT_EQ(line(main_cost_record(RecordReader(stock), fields, "3")), "1|600000|3||" + text);
+
+    // The score is copied as it stands, the others are worked.
+    const std::string unknown =
+        "机构参与度为:-%,最近1日主力成本:-元,最近20日成本-元,最近60日成本-元";
+    for (const std::string none : no_figures) {
+        const JsonDocument bare = object(R"("Code":"600000","JGCYD":)" + none + R"(,"ZLCB":)" +
+                                         none + R"(,"ZLCB20R":)" + none + R"(,"ZLCB60R":)" + none);
+        EXPECT_EQ(main_cost_record(RecordReader(bare), {2, 4, 5, 6}, "3").text, unknown) << none;
+    }
+    EXPECT_EQ(main_cost_record(RecordReader(object(R"("Code":"600000")")), {2, 4, 5, 6}, "3").text,
+              unknown);
 }
 
 TEST(Rules, TopHolders) {
@@ -147,20 +162,20 @@ TEST(Rules, TopHolders) {
         {"gdmc":"甲","cgs":"123,456,789","zj":"1,234,567","bdbl":"5.5%","zltgbcgbl":"6.77%"},
         {"gdmc":"乙","cgs":"5,000","zj":"-20,000","bdbl":"-8%","zltgbcgbl":"--"},
         {"gdmc":"丙","cgs":"--","zj":"新进"}, {"zj":"不变"}, {"zj":"0"}]}, {"sdltgd":[{}]}])");
-    EXPECT_EQ(lines(float_holder_records(research, "200001")),
+    EXPECT_EQ(lines(float_holder_records(RecordReader(research), "200001")),
               "0|200001|201|甲|12345.68\n0|200001|202|乙|0.5\n0|200001|203|丙|0\n"
               "0|200001|204||0\n0|200001|205||0\n");
-    EXPECT_EQ(lines(holder_change_records(research, "200001")),
+    EXPECT_EQ(lines(holder_change_records(RecordReader(research), "200001")),
               "0|200001|211|增加 123.46万股 5.5%|6.77%\n0|200001|212|减少 -2万股 -8%|--\n"
               "0|200001|213|新进|\n0|200001|214|不变|\n0|200001|215||\n");
-    EXPECT_EQ(lines(float_holder_records(object(""), "200001")), "");
+    EXPECT_EQ(lines(float_holder_records(RecordReader(object("")), "200001")), "");
 }
 
 TEST(Rules, HoldersBeyondTheTenthAreLeftOut) {
     const JsonDocument twelve =
         object(R"("sdltgd":[{"sdltgd":[{},{},{},{},{},{},{},{},{},{},{},{}]}])");
-    EXPECT_EQ(float_holder_records(twelve, "600000").back().data_number, "210");
-    EXPECT_EQ(holder_change_records(twelve, "600000").back().data_number, "220");
+    EXPECT_EQ(float_holder_records(RecordReader(twelve), "600000").back().data_number, "210");
+    EXPECT_EQ(holder_change_records(RecordReader(twelve), "600000").back().data_number, "220");
 }
 
 TEST(Rules, TwoRowStages) {
@@ -182,18 +197,26 @@ TEST(Rules, TwoRowStages) {
             {holder_concentration_records, full, "231|12.80", "232|较集中"},
         };
     for (const auto& [rule, research, first, second] : cases) {
-        EXPECT_EQ(lines(rule(research, "600000")),
+        EXPECT_EQ(lines(rule(RecordReader(research), "600000")),
                   std::string("1|600000|") + first + "|0.000\n1|600000|" + second + "|0.000\n");
     }
 }
 
 TEST(Rules, EpsForecast) {
-    const JsonDocument stock = object(
-        R"("stockCode":"900001","thisYearEps":"1.23456","nextYearEps":2.00049,"afterYearEps":"")");
+    const JsonDocument record = object(
+        R"("stockCode":"900001","thisYearEps":"1.23456","nextYearEps":2.00049,"afterYearEps":0)");
+    const RecordReader stock(record);
     EXPECT_EQ(line(eps_forecast_record(stock, ForecastYear::this_year)),
               "1|900001|233|1.2346|1.235");
     EXPECT_EQ(line(eps_forecast_record(stock, ForecastYear::next_year)), "1|900001|234|2.0005|2");
     EXPECT_EQ(line(eps_forecast_record(stock, ForecastYear::after_next)), "1|900001|235|0|0");
+    // TDX reads the last field as a number.
+    for (const std::string none : no_figures) {
+        const JsonDocument bare = object(R"("stockCode":"900001","nextYearEps":)" + none);
+        EXPECT_EQ(line(eps_forecast_record(RecordReader(bare), ForecastYear::next_year)),
+                  "1|900001|234|-|0")
+            << none;
+    }
 }
 
 TEST(Rules, ProfitGapMovesOffWeekends) {
@@ -201,7 +224,8 @@ TEST(Rules, ProfitGapMovesOffWeekends) {
                           {"2020-04-19T00:00:00", "20200420"}, {"2020-02-29T00:00:00", "20200302"},
                           {"2020-02-30T00:00:00", "20200230"}, {"2020-04-18", ""}};
     for (const auto& [notice, day] : cases) {
-        EXPECT_EQ(line(profit_gap_record(object(R"("scode":"000001","ndate":")" + notice + "\""))),
+        EXPECT_EQ(line(profit_gap_record(
+                      RecordReader(object(R"("scode":"000001","ndate":")" + notice + "\"")))),
                   "0|000001||" + day + "|");
     }
 }
@@ -212,7 +236,7 @@ TEST(Rules, ProfitGapTakesTheGreaterNumber) {
     for (const auto& [lower, upper, greater] : cases) {
         const JsonDocument preview =
             object(R"("increasel":")" + lower + R"(","increaset":")" + upper + "\"");
-        EXPECT_EQ(profit_gap_record(preview).text, greater);
+        EXPECT_EQ(profit_gap_record(RecordReader(preview)).text, greater);
     }
 }
 
@@ -225,6 +249,8 @@ TEST(Rules, AmountsCountTheDigitsBeforeThePoint) {
                           {"12345.6789", "1万"},
                           {"-1234.56789", "-1234.56789"},
                           {"", ""},
+                          {"-", "-"},
+                          {"--", "--"},
                           {"暂无数据", "暂无数据"}};
     for (const auto& [amount, text] : cases)
         EXPECT_EQ(amount_text(amount), text);
@@ -237,7 +263,7 @@ TEST(Rules, EarningsPreview) {
     const std::pair<FieldChoice, std::string> cases[] = {
         {{1, 2, 3, 4}, "～2.5亿,50～80%,-9877万,预增"}, {{2, 4}, "50～80%,预增"}, {{}, ""}};
     for (const auto& [fields, text] : cases)
-        EXPECT_EQ(line(earnings_preview_record(preview, fields, "7")),
+        EXPECT_EQ(line(earnings_preview_record(RecordReader(preview), fields, "7")),
                   "0|300001|7|20200418|" + text);
 }
 
@@ -249,12 +275,24 @@ TEST(Rules, HolderNumbers) {
         "TotalCapitalisation":987654321000,"CapitalStock":2000000000)");
     const std::pair<FieldChoice, std::string> cases[] = {
         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
-         "12345,12745,-400,-3.14,8.50,20200331,,12.35,0,9876.54,20"},
+         "12345,12745,-400,-3.14,8.50,20200331,,12.35,-,9876.54,20"},
         {{1, 11}, "12345,20"},
         {{7, 10}, ",9876.54"},
     };
-    for (const auto& [fields, text] : cases)
-        EXPECT_EQ(line(holder_numbers_record(stock, fields, "8")), "1|900901|8|20200415|" + text);
+    for (const auto& [fields, text] : cases) {
+        EXPECT_EQ(line(holder_numbers_record(RecordReader(stock), fields, "8")),
+                  "1|900901|8|20200415|" + text);
+    }
+
+    for (const std::string none : no_figures) {
+        std::string members = R"("SecurityCode":"900901")";
+        for (const char* figure : {"HolderNumChangeRate", "HolderAvgCapitalisation",
+                                   "HolderAvgStockQuantity", "TotalCapitalisation", "CapitalStock"})
+            members += R"(,")" + std::string(figure) + R"(":)" + none;
+        EXPECT_EQ(holder_numbers_record(RecordReader(object(members)), {4, 8, 9, 10, 11}, "8").text,
+                  "-,-,-,-,-")
+            << none;
+    }
 }
 
 }  // namespace

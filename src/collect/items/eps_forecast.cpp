@@ -48,9 +48,10 @@ Result<Listing> collect_eps_next_year(RecordFeed& feed) {
 
 DataRecord eps_forecast_record(const RecordReader& stock, ForecastYear year) {
     const std::string code = stock.text("stockCode");
-    const double earnings = stock.number(year_members[year_index(year)]);
+    const char* const member = year_members[year_index(year)];
     return {market_digit(code), code, std::to_string(static_cast<int>(year)),
-            rounded_text(earnings, 4), rounded_text(earnings, 3)};
+            stock.figure(member, [](double earnings) { return rounded_text(earnings, 4); }),
+            rounded_text(stock.number(member), 3)};
 }
 
 Result<Listing> collect_eps_this_year(RecordFeed& feed) {

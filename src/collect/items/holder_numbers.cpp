@@ -45,13 +45,15 @@ DataRecord holder_numbers_record(const RecordReader& stock, const FieldChoice& f
                                  std::string_view data_number) {
     const auto text = [&](std::string_view member) { return stock.text(member); };
     const auto in_units = [&](std::string_view member, double unit) {
-        return number_to_text(round_number(stock.number(member) / (unit / 100)) / 100);
+        return stock.figure(member, [unit](double amount) {
+            return number_to_text(round_number(amount / (unit / 100)) / 100);
+        });
     };
     const std::initializer_list<std::string> parts = {
         text("HolderNum"),
         text("PreviousHolderNum"),
         text("HolderNumChange"),
-        rounded_text(stock.number("HolderNumChangeRate"), 2),
+        stock.figure("HolderNumChangeRate", [](double rate) { return rounded_text(rate, 2); }),
         text("RangeChangeRate"),
         compact_date(text("EndDate")),
         compact_date(text("PreviousEndDate")),
