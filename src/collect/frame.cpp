@@ -196,13 +196,14 @@ void Frame::end_stopped() {
     collection_.StartButton.text_button_text(start_button_idle_text);
 }
 
+// A notice is gone in a few seconds, so the closing message says it as well.
 void Frame::end_empty() {
     restore_row("");
-    if (collector_.empty_text.empty()) {
-        run_.report(name_of(collector_), "服务没有记录，原有数据未改动。");
-    } else {
-        collection_.show_notice(collector_.empty_text);
-    }
+    if (!collector_.empty_text.empty()) collection_.show_notice(collector_.empty_text);
+    const std::string& date = feed_.report_date;
+    run_.report(name_of(collector_),
+                (date.empty() ? "服务没有记录" : "服务没有给出 " + date + " 的数据") +
+                    "，原有数据未改动。");
     if (feed_.wait(collection_.timing.settle_ms)) uncheck_rows();
 }
 

@@ -32,6 +32,8 @@ public:
     const std::string data_number;
     // As they were at the start: the user may confirm another item's settings meanwhile.
     const FieldChoice fields = collection.data.worker.field_choice();
+    // As the user chose it, for a source that asks about one.
+    std::string report_date;
 
     // These pump messages, and answer false once the work is interrupted.
     bool keep_going();

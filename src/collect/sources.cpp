@@ -211,7 +211,8 @@ Result<StockList> fetch_cost_list(RecordFeed& feed) {
 Result<StockList> fetch_earnings_previews(RecordFeed& feed) {
     // Read once: requests about different dates would not add up.
     const ComboBox& dates = feed.collection.EarningsPreviewChoice;
-    const Date date = text_to_date(dates.combo_item_text(dates.combo_current_index()));
+    feed.report_date = dates.combo_item_text(dates.combo_current_index());
+    const Date date = text_to_date(feed.report_date);
     const std::string filter = "&filter=(IsLatest='T')(securitytypecode='058001001')(enddate=^" +
                                date_to_text(date) + "^)";
     const auto paging = [&](int page_number, int page_size) {

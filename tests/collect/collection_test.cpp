@@ -138,10 +138,16 @@ TEST_F(CollectionTest, AServiceWithoutRecordsChangesNothing) {
     open(stocks, {.pages_when_empty = 0});
     collection().EarningsPreviewChoice.combo_current_index(1);
 
-    const std::string message =
-        collect({Item::eps_forecast, Item::earnings_preview, Item::holder_numbers});
-    EXPECT_TRUE(says(message, "盈利预测：服务没有记录"));
-    EXPECT_EQ(notices, (Texts{"没有相关业绩预告数据", "没有相关股东户数数据"}));
+    // A notice is gone in a few seconds.
+    const std::string message = collect(
+        {Item::profit_gap, Item::eps_forecast, Item::earnings_preview, Item::holder_numbers});
+    EXPECT_EQ(split_text(message, crlf),
+              (Texts{"利润断层：服务没有给出 2020-12-31 的数据，原有数据未改动。",
+                     "盈利预测：服务没有记录，原有数据未改动。",
+                     "业绩预告：服务没有给出 2020-12-31 的数据，原有数据未改动。",
+                     "股东户数：服务没有记录，原有数据未改动。"}));
+    EXPECT_EQ(notices,
+              (Texts{"没有相关业绩预告数据", "没有相关业绩预告数据", "没有相关股东户数数据"}));
     EXPECT_TRUE(says(market->targets(Service::data_centre).at(0), "^2020年12月31日^"));
     EXPECT_TRUE(collection().EarningsPreviewChoice.element_visible());
     EXPECT_EQ(folder.read(L"业绩预告.txt"), "(missing)");
