@@ -249,6 +249,32 @@ TEST_F(CollectionFailureTest, PagingEndsOnAnEmptyPage) {
     EXPECT_EQ(market->targets(Service::stock_search).size(), 3u);
 }
 
+// The search may end its list with a reply of its own kind whose list is null, but no other value
+// stands for the end.
+TEST_F(CollectionFailureTest, TheSearchEndsOnlyOnAnEndPageOfItsOwnKind) {
+    constexpr int stocks = 100;  // a whole page, after which comes the end page
+    open(stocks);
+    const std::pair<const char*, bool> ends[] = {
+        {R"(,"Data":null)", true},  {"", true},
+        {R"(,"Data":"")", false},   {R"(,"Data":{})", false},
+        {R"(,"Data":0)", false},    {R"(,"Data":"null")", false},
+        {R"(,"Data":false)", false}};
+    for (const auto& [data, whole] : ends) {
+        SCOPED_TRACE(data);
+        market->tamper(Service::stock_search,
+                       [data](HttpReply& reply) {
+                           reply.body =
+                               R"({"TotalCount":100)" + std::string(data) + R"(,"Status":0})";
+                       },
+                       {.only = "PageIndex=2&"});
+        folder.write(L"extern_user.txt", old_text + "0|000999|2|old|0");
+        const std::string message = collect(Item::concepts, 3);
+        market->behave();
+        EXPECT_EQ(says(message, "其余股票的原有数据已保留"), !whole);
+        EXPECT_EQ(ages(2), std::string(whole ? 0 : 1, 'o') + std::string(stocks, 'n'));
+    }
+}
+
 TEST_F(CollectionFailureTest, ATotalThatIsNotDigitsNeverReachesAUrl) {
     open();
     market->tamper(Service::quote_list, [](HttpReply& reply) { reply.body = "total:3&x=1}"; });
