@@ -19,33 +19,32 @@ Listing common_listing(const Listing& first, const Listing& second) {
 
 StockCodes ListTally::take(ListedStocks& page) {
     const int size = static_cast<int>(page.size());
+    ListedStocks firsts;
     StockCodes repeated;
-    bool brought_new = false;
-    std::erase_if(page, [&](const ListedStock& stock) {
-        const auto [first, added] = records_.try_emplace(stock.code, identity(stock));
-        brought_new = brought_new || added;
-        if (!added && first->second != identity(stock) && repeated_.insert(stock.code).second) {
+    for (ListedStock& stock : page) {
+        std::string stock_identity = identity(stock);
+        const auto [first, added] = identities_.try_emplace(stock.code, stock_identity);
+        if (added) {
+            codes_.insert(stock.code);
+            sound_codes_ += static_cast<bool>(check_stock_code(stock.code));
+            firsts.push_back(std::move(stock));
+        } else if (first->second != stock_identity && repeated_.insert(stock.code).second) {
             repeated.insert(stock.code);
         }
-        return !added;
-    });
-    std::erase_if(page, [&](const ListedStock& stock) { return repeated_.contains(stock.code); });
-    if (brought_new) received_ += size;
+    }
+    if (!firsts.empty()) received_ += size;
+    std::erase_if(firsts, [&](const ListedStock& stock) { return repeated.contains(stock.code); });
+    page = std::move(firsts);
     return repeated;
 }
 
+// A code that comes twice, or is damaged, stands in the place of a stock that is now unknown.
 Result<Listing> ListTally::listing(int total, bool ends_here) const {
     if (received_ < total) {
         return Failure{"收到 " + std::to_string(received_) + " 条记录，与总数 " +
                        std::to_string(total) + " 不符。"};
     }
-    // A code that comes twice, or is damaged, stands in the place of a stock that is now unknown.
-    StockCodes codes;
-    for (const auto& [code, record] : records_)
-        codes.insert(code);
-    const auto sound_codes = std::ranges::count_if(
-        codes, [](const auto& code) { return static_cast<bool>(check_stock_code(code)); });
-    return Listing{std::move(codes), ends_here && received_ == total && sound_codes == total};
+    return Listing{codes_, ends_here && received_ == total && sound_codes_ == total};
 }
 
 std::string ListTally::identity(const ListedStock& stock) const {

@@ -48,7 +48,7 @@ public:
     StockCodes take(ListedStocks& page);
 
     int received() const { return received_; }
-    bool has(const ListedStock& stock) const { return records_.contains(stock.code); }
+    bool has(const ListedStock& stock) const { return codes_.contains(stock.code); }
 
     // Fails when the list falls short of the total. `ends_here` is the service's word that no stock
     // follows.
@@ -59,8 +59,10 @@ private:
     std::string identity(const ListedStock& stock) const;
 
     std::string name_member_;
-    std::map<std::string, std::string, std::less<>> records_;  // the identity of each code's first
+    std::map<std::string, std::string, std::less<>> identities_;  // of each code's first record
+    StockCodes codes_;
     StockCodes repeated_;
+    int sound_codes_ = 0;
     int received_ = 0;
 };
 
