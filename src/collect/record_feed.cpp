@@ -74,12 +74,9 @@ void RecordFeed::expect(int total) {
     total_ = total;
 }
 
-bool RecordFeed::add_record(const DataRecord& record) {
-    const Result<> code = check_stock_code(record.code);
-    return code ? add_stock({&record, 1}) : fail_stock(record.code, code.failure());
-}
-
-bool RecordFeed::add_stock(std::span<const DataRecord> records) {
+bool RecordFeed::add_stock(std::string_view code, std::span<const DataRecord> records) {
+    if (const Result<> sound = check_stock_code(code); !sound)
+        return fail_stock(code, sound.failure());
     if (!keep_going()) return false;
     for (const DataRecord& record : records)
         add_data_record(collection.data, record);

@@ -52,10 +52,9 @@ public:
 
     // Sets the count that fills the bar. The first call empties the record lists.
     void expect(int total);
-    // Each counts as one, and answers as `keep_going`. A record whose code is not six digits is a
-    // failed stock.
-    bool add_record(const DataRecord& record);
-    bool add_stock(std::span<const DataRecord> records);
+    // Each counts as one, and answers as `keep_going`. A stock whose code is not six digits fails.
+    bool add_record(const DataRecord& record) { return add_stock(record.code, {&record, 1}); }
+    bool add_stock(std::string_view code, std::span<const DataRecord> records);
     bool fail_stock(std::string_view code, const Failure& why);
 
     int records_done() const { return records_done_; }

@@ -124,9 +124,7 @@ void add_records(RecordFeed& feed, const ListedStocks& stocks, Service service,
     for (const ListedStock& stock : stocks) {
         const RecordReader reader(stock.record);
         const DataRecord record = rule(reader);
-        const bool going = reader.foreign() ? feed.fail_stock(stock.code, foreign_reply(service))
-                                            : feed.add_record(record);
-        if (!going) return;
+        if (!add_read_stock(feed, stock.code, reader, service, {&record, 1})) return;
     }
 }
 
@@ -180,6 +178,17 @@ ListedStocks read_quote_list(std::string_view reply) {
         stocks.push_back({matcher.regex_submatch_text(match, 2), market == "2" ? "0" : market});
     }
     return stocks;
+}
+
+bool expect_list(RecordFeed& feed, const StockList& list, int passes) {
+    feed.expect(passes * static_cast<int>(list.stocks.size() + list.repeated.size()));
+    return fail_repeated(feed, list.repeated);
+}
+
+bool add_read_stock(RecordFeed& feed, std::string_view code, const RecordReader& reader,
+                    Service service, std::span<const DataRecord> records) {
+    return reader.foreign() ? feed.fail_stock(code, foreign_reply(service))
+                            : feed.add_stock(code, records);
 }
 
 Result<StockList> fetch_list_by_pages(const Result<int>& page_count, int page_size,
@@ -238,8 +247,7 @@ Result<StockList> fetch_earnings_previews(RecordFeed& feed) {
 Result<Listing> collect_list(RecordFeed& feed, const Result<StockList>& list,
                              const RecordRule& rule) {
     if (!list) return list.failure();
-    feed.expect(static_cast<int>(list->stocks.size() + list->repeated.size()));
-    if (fail_repeated(feed, list->repeated)) add_records(feed, list->stocks, list->service, rule);
+    if (expect_list(feed, *list)) add_records(feed, list->stocks, list->service, rule);
     return list->listing;
 }
 
@@ -279,8 +287,7 @@ Result<Listing> collect_from_company_pages(RecordFeed& feed, std::string_view pa
         fetch_list(fetch_stock_total(feed), std::bind_front(fetch_quote_page, std::ref(feed)),
                    Service::quote_list);
     if (!list) return list.failure();
-    feed.expect(static_cast<int>(list->stocks.size() + list->repeated.size()));
-    if (!fail_repeated(feed, list->repeated)) return list->listing;
+    if (!expect_list(feed, *list)) return list->listing;
     for (const ListedStock& stock : list->stocks) {
         const Result<std::string> text = fetch_company_text(feed, stock.code, page_name, page_text);
         const bool going =

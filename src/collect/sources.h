@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,13 @@ Result<StockList> fetch_list_by_pages(const Result<int>& page_count, int page_si
 Result<StockList> fetch_cost_list(RecordFeed& feed);
 // The previews for the report date that the user has chosen.
 Result<StockList> fetch_earnings_previews(RecordFeed& feed);
+
+// Sets the count to the list's stocks, repeated ones included, for each pass of the item, and fails
+// the repeated. Answers as `keep_going`.
+bool expect_list(RecordFeed& feed, const StockList& list, int passes = 1);
+// A stock whose reader has found a member of another shape fails: the reply is another's.
+bool add_read_stock(RecordFeed& feed, std::string_view code, const RecordReader& reader,
+                    Service service, std::span<const DataRecord> records);
 
 using RecordRule = std::function<DataRecord(const RecordReader& record)>;
 

@@ -80,9 +80,7 @@ Result<JsonDocument> read_research(const Result<ServiceReply>& reply) {
 Result<Listing> run_pass(RecordFeed& feed, PassRule rule) {
     const Result<StockList> list = fetch_cost_list(feed);
     if (!list) return list.failure();
-    feed.expect(passes * static_cast<int>(list->stocks.size() + list->repeated.size()));
-    for (const std::string& code : list->repeated)
-        feed.fail_stock(code, repeated_stock());
+    if (!expect_list(feed, *list, passes)) return list->listing;
     for (const ListedStock& stock : list->stocks) {
         if (feed.interrupted()) break;
         // The replies are large, so each is read while the next is on its way.
@@ -93,9 +91,7 @@ Result<Listing> run_pass(RecordFeed& feed, PassRule rule) {
                 return;
             }
             const RecordReader reader(*research);
-            const StockRecords records = rule(reader, code);
-            reader.foreign() ? feed.fail_stock(code, foreign_reply(Service::shareholder_research))
-                             : feed.add_stock(records);
+            add_read_stock(feed, code, reader, Service::shareholder_research, rule(reader, code));
         });
     }
     feed.finish_deferred();
