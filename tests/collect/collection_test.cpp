@@ -290,6 +290,34 @@ TEST_F(CollectionTest, AnUpdateThatCannotBeMadeChangesNothingAndSaysWhy) {
     EXPECT_EQ(extern_text(), old_text);
 }
 
+TEST_F(CollectionTest, ARowIsCollectedOnlyUnderTheNameOfItsItem) {
+    // Blanks and tabs round a name or a number are no part of it, but a full-width bar is.
+    folder.write(L"数据号.txt", replace_text(replace_text(folder.read(L"数据号.txt"),
+                                                          "主控成本| 3 ", "主控成本 |\t3"),
+                                             "概念题材|", "概念题材｜"));
+    open();
+    EXPECT_EQ(program->data.ItemList.listview_get_cell_text(3, item_number_column), "[ 3 ]");
+    EXPECT_EQ(collect({Item::concepts, Item::main_cost}),
+              "数据号.txt 的第 2 行不是概念题材，此项未采集。");
+    EXPECT_EQ(ages(2) + ages(3), "ooonnn");
+    EXPECT_EQ(checked_items(), "01000000");
+}
+
+TEST_F(CollectionTest, AnExtraFirstLineMovesNoItemOntoAnotherRow) {
+    folder.write(L"数据号.txt", "说明\r\n" + folder.read(L"数据号.txt"));
+    open();
+    const std::string misplaced =
+        "数据号.txt 的第 3 行不是主控成本，此项未采集。\r\n"
+        "数据号.txt 的第 5 行不是利润断层，此项未采集。";
+    EXPECT_EQ(collect({Item::main_cost, Item::profit_gap}), misplaced);
+    EXPECT_EQ(checked_items(), "001010000");
+    program->data.ItemList.listview_set_row_checked(9, true);
+    user().click(collection().StartButton);
+    EXPECT_EQ(boxes.take_texts(), misplaced + "\r\n数据号.txt 的第 9 行不是任何一项，此项未采集。");
+    EXPECT_EQ(market->request_count(), 0u);
+    EXPECT_EQ(extern_text(), old_text);
+}
+
 TEST_F(CollectionTest, StopEndsTheRunningItemAndTheRunGoesOn) {
     open();
     // Before the first row, and in the middle of the second pass.

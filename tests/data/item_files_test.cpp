@@ -13,7 +13,7 @@ TEST(DataNumberTest, IsTheDigitsOnTheItemsOwnLine) {
     EXPECT_FALSE(read_item_data_number(folder.path(), Item::main_business));
     folder.write(
         L"数据号.txt",
-        "主营业务| 12 \r\n\r\n概念题材|201\n主控成本| 3a \r\n流通股东\r\n盈利预测| 6 \r\n");
+        "主营业务 |\t12\t\r\n \r\n概念题材|201\n主控成本| 3a \r\n流通股东\r\n盈利预测| 6 \r\n");
     EXPECT_EQ(*read_item_data_number(folder.path(), Item::main_business), "12");
     EXPECT_EQ(*read_item_data_number(folder.path(), Item::concepts), "201");
     for (const Item item :
