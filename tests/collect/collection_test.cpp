@@ -1,4 +1,5 @@
 // Runs in which the services behave.
+#include "collect/collector.h"
 #include "data/item_list.h"
 #include "data/record_lists.h"
 #include "data/windows/content_settings_window.h"
@@ -344,6 +345,23 @@ TEST_F(CollectionTest, StopEndsTheRunningItemAndTheRunGoesOn) {
 
     choose_stop();
     EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(CollectionTest, AStoppedItemCanBeChosenAndCollectedAgain) {
+    open();
+    for (const auto& [item, service] : {std::pair{Item::main_business, Service::company_profile},
+                                        {Item::concepts, Service::company_profile},
+                                        {Item::main_cost, Service::data_centre}}) {
+        ComboBox& box = *source_box(collection(), item);
+        at_request(service, 2, [&] { choose_stop(); });
+        EXPECT_EQ(collect(item, first_source_entry), "");
+        EXPECT_EQ(status(item), "已删除");
+        EXPECT_TRUE(box.element_visible()) << item_row(item);
+        EXPECT_EQ(box.combo_current_index(), first_source_entry);
+
+        EXPECT_EQ(collect({item}), "");
+        EXPECT_EQ(ages(item_row(item)), "nnn");
+    }
 }
 
 TEST_F(CollectionTest, NeitherAStopNorTheEndWaitsForARequestThatHangs) {
