@@ -74,7 +74,12 @@ Result<> collect_checked_items(Collection& collection) {
     CollectionRun run{collection, Services(*settings, collection.timing.request_timeout_seconds)};
     const int rows = data.ItemList.listview_row_count();
     for (int row = 1; row <= rows && process_messages(); ++row) {
-        if (const ItemInfo* info = checked_item(data, row)) collect_item(run, *info);
+        if (!data.ItemList.listview_row_checked(row)) continue;
+        if (const ItemInfo* info = checked_item(data, row)) {
+            collect_item(run, *info);
+        } else {
+            run.problems.push_back(misplaced_line_text(row) + "，此项未采集。");
+        }
     }
     if (run.problems.empty()) return {};
     return Failure{join_text(run.problems, crlf)};

@@ -26,7 +26,6 @@ Collector from_stock_search(Item item, Gather gather, std::string_view done_text
             .entry = first_source_entry + 1,
             .gather = gather,
             .services = {Service::stock_search},
-            .stop_shows_source_box = true,
             .done_text = done_text};
 }
 

@@ -39,7 +39,6 @@ struct Collector {
 
     ColumnRule columns = ColumnRule::as_prepared;
     SourceBoxRule source_box = SourceBoxRule::hide_then_reset;
-    bool stop_shows_source_box = false;
 
     UpdateRule update = UpdateRule::own_number;
     NumberRange numbers;

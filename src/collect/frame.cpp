@@ -189,7 +189,7 @@ void Frame::end_failed(const Failure& failure) {
 
 void Frame::end_stopped() {
     show_status("已删除");
-    if (collector_.stop_shows_source_box) show_source_box(true);
+    show_source_box(true);
     clear_all_data(data_);
     data_.ItemList.listview_set_row_checked(own_row_, false);
     show_counts(collection_, 0, 0, 0);

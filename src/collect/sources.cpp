@@ -59,7 +59,8 @@ Result<int> fetch_count(RecordFeed& feed, Service service, std::string_view targ
     const Result<std::string> body = feed.fetch(service, target);
     if (!body) return body.failure();
     RegexMatcher matcher;
-    if (!matcher.regex_execute(pattern, *body)) return Failure{"系统缺少 VBScript 组件。"};
+    if (!matcher.regex_execute(pattern, *body))
+        return Failure{std::string(regex_component_missing)};
     return read_count(matcher.regex_submatch_text(1, 1), service);
 }
 

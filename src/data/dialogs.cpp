@@ -7,18 +7,6 @@
 #include "data/windows/formula_window.h"
 
 namespace corvanta {
-namespace {
-
-// The checked item whose fixed row is the current one.
-const ItemInfo* current_checked_item(const DataExchange& data) {
-    for (int row = 1; row <= data.ItemList.listview_row_count(); ++row) {
-        const ItemInfo* const info = checked_item(data, row);
-        if (info && item_row(info->item) == data.ItemList.listview_current_row()) return info;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 void edit_item_data_number(DataExchange& data) {
     const int row = data.ItemList.listview_current_row();
@@ -26,7 +14,7 @@ void edit_item_data_number(DataExchange& data) {
 }
 
 void open_save_content_settings(DataExchange& data) {
-    const ItemInfo* const info = current_checked_item(data);
+    const ItemInfo* const info = checked_item(data, data.ItemList.listview_current_row());
     if (info && !info->fields.empty())
         report_failure(data, data.content_settings_window->open(info->item));
 }

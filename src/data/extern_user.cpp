@@ -40,16 +40,6 @@ LineHead head_of(std::string_view line) {
     return {take_field(line, '|'), take_field(line, '|'), take_field(line, '|'), line};
 }
 
-// As `take_line`, but a lone CR ends a line too.
-std::string_view take_extern_line(std::string_view& rest) {
-    const auto end = std::ranges::find_if(rest, [](char c) { return c == '\r' || c == '\n'; });
-    const std::size_t size = end - rest.begin();
-    const std::string_view line =
-        rest.substr(0, size + (rest.substr(size).starts_with(crlf) ? 2 : 1));
-    rest.remove_prefix(line.size());
-    return line;
-}
-
 Failure extern_file_kept(const std::string& why) {
     return {why + "，extern_user.txt 未改动。"};
 }
@@ -91,7 +81,7 @@ std::string kept_lines(std::string_view lines, const DataNumbers& numbers,
     kept.reserve(lines.size() + spare_room);
     const char* run = lines.data();
     while (!lines.empty()) {
-        const std::string_view line = take_extern_line(lines);
+        const std::string_view line = take_line(lines);
         const LineHead head = head_of(line);
         if (!numbers.contains(head.data_number) || update.keeps(head.code)) continue;
         kept.append(run, line.data() - run);
@@ -125,7 +115,7 @@ Result<> update_extern_file(const Path& folder, const Path& item_file, const Ext
     return rewrite_file(join_path(folder, extern_file_name), [&](std::string_view old_lines) {
         std::string lines = kept_lines(old_lines, *numbers, update, crlf.size() + added->size());
         // Else every update would leave an empty line behind.
-        if (!lines.empty() && !lines.ends_with('\r') && !lines.ends_with('\n')) lines.append(crlf);
+        if (!lines.empty() && !ends_with_line_end(lines)) lines.append(crlf);
         lines.append(*added);
         return lines;
     });

@@ -54,8 +54,10 @@ Result<> save_item_list(DataExchange& data) {
 }
 
 const ItemInfo* checked_item(const DataExchange& data, int row) {
-    if (!data.ItemList.listview_row_checked(row)) return nullptr;
-    return find_item(data.ItemList.listview_get_cell_text(row, item_name_column));
+    const ItemInfo* const info = item_at_row(row);
+    if (!info || !data.ItemList.listview_row_checked(row)) return nullptr;
+    return data.ItemList.listview_get_cell_text(row, item_name_column) == info->name ? info
+                                                                                     : nullptr;
 }
 
 std::string shown_data_number(const DataExchange& data, int row) {

@@ -17,7 +17,7 @@ Result<> load_item_list(DataExchange& data);
 // Refuses when the file could not be read at the start.
 Result<> save_item_list(DataExchange& data);
 
-// Null for a row that is unchecked or names no item.
+// Null for a row that is unchecked, or whose name is not that of the item of its fixed row.
 const ItemInfo* checked_item(const DataExchange& data, int row);
 
 // Empty for a number without blanks inside its brackets.

@@ -1,6 +1,5 @@
 #include "data/items.h"
 
-#include <algorithm>
 #include <array>
 
 #include "data/delimited_text.h"
@@ -29,15 +28,21 @@ Path item_list_path(const Path& folder) {
     return join_path(folder, L"数据号.txt");
 }
 
+// A number that had blanks or tabs round it keeps one blank on each side, the form in which its row
+// shows it between the brackets; a bare one stays bare.
+std::string stored_number_of(std::string_view field) {
+    const std::string number = trim_blanks(field);
+    return number.empty() || number.size() == field.size() ? number : " " + number + " ";
+}
+
 }  // namespace
 
 const ItemInfo& item_info(Item item) {
     return item_table[item_row(item) - 1];
 }
 
-const ItemInfo* find_item(std::string_view name) {
-    const auto found = std::ranges::find(item_table, name, &ItemInfo::name);
-    return found == item_table.end() ? nullptr : &*found;
+const ItemInfo* item_at_row(int row) {
+    return row >= 1 && row <= std::ssize(item_table) ? &item_table[row - 1] : nullptr;
 }
 
 std::vector<std::string> item_field_names(Item item) {
@@ -51,8 +56,9 @@ Result<std::vector<DataItem>> read_item_list(const Path& folder) {
     std::vector<DataItem> items;
     for (std::string_view rest = text; !rest.empty();) {
         std::string_view line = without_line_end(take_line(rest));
-        if (line.empty()) continue;
-        items.push_back({std::string(take_field(line, '|')), std::string(take_field(line, '|'))});
+        if (trim_blanks(line).empty()) continue;
+        std::string name = trim_blanks(take_field(line, '|'));
+        items.push_back({std::move(name), stored_number_of(take_field(line, '|'))});
     }
     return items;
 }
@@ -67,6 +73,12 @@ Result<> write_item_list(const Path& folder, std::span<const DataItem> items) {
     return replace_file(item_list_path(folder), text);
 }
 
+std::string misplaced_line_text(int row) {
+    const ItemInfo* const info = item_at_row(row);
+    return "数据号.txt 的第 " + std::to_string(row) + " 行不是" +
+           (info ? std::string(info->name) : "任何一项");
+}
+
 Result<std::string> read_item_data_number(const Path& folder, Item item) {
     const auto items = read_item_list(folder);
     if (!items) return items.failure();
@@ -74,7 +86,7 @@ Result<std::string> read_item_data_number(const Path& folder, Item item) {
     const int row = item_row(item);
     // Another item's number would have an update remove that item's lines.
     if (std::ssize(*items) < row || (*items)[row - 1].name != name)
-        return Failure{"数据号.txt 的第 " + std::to_string(row) + " 行不是" + name + "。"};
+        return Failure{misplaced_line_text(row) + "。"};
     const std::string number = trim_blanks((*items)[row - 1].stored_number);
     if (!is_digits(number)) return Failure{name + "的数据号缺失或不是数字。"};
     return number;

@@ -75,8 +75,8 @@ struct ItemInfo {
 };
 
 const ItemInfo& item_info(Item item);
-// Null for a name that is not exactly one of the eight.
-const ItemInfo* find_item(std::string_view name);
+// Null for a row past the last item.
+const ItemInfo* item_at_row(int row);
 std::vector<std::string> item_field_names(Item item);
 
 // One row of the item list, as far as the file keeps it.
@@ -87,9 +87,13 @@ struct DataItem {
     bool operator==(const DataItem&) const = default;
 };
 
-// A missing file has no items, and an empty line is none.
+// A missing file has no items, and a line of blanks is none. Blanks and tabs round a name or a
+// number are not part of it.
 Result<std::vector<DataItem>> read_item_list(const Path& folder);
 Result<> write_item_list(const Path& folder, std::span<const DataItem> items);
+
+// "数据号.txt 的第 2 行不是概念题材", for a line that is not its row's item.
+std::string misplaced_line_text(int row);
 
 // The digits on the item's own line of the file; a failure when there are none to be had.
 Result<std::string> read_item_data_number(const Path& folder, Item item);

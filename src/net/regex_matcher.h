@@ -18,6 +18,11 @@ struct RegexOptions {
     bool quote_marks = false;  // "#引号" in the pattern stands for a double quote
 };
 
+// What the user is told when the system lacks the object, which Windows no longer installs by
+// default everywhere.
+inline constexpr std::string_view regex_component_missing =
+    "系统缺少 VBScript 组件，可在 Windows 的“可选功能”中添加。";
+
 class RegexMatcher {
 public:
     // The position of a match or a group that does not exist.

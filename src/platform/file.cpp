@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cwctype>
 
 #include "platform/owned.h"
 #include "platform/text.h"
@@ -53,6 +54,22 @@ bool may_be_lock(Error error) {
 // Another program has written the file since it was read. The bit marks a code as not Windows' own.
 constexpr Error changed = APPLICATION_ERROR_MASK;
 
+// A name that Windows takes for a device: nothing can be read from it or written to it as a file.
+constexpr Error device_name = APPLICATION_ERROR_MASK | 1;
+
+// CON, PRN, AUX, NUL and COM1 to LPT9, whatever follows them after a dot.
+bool names_a_device(const Path& path) {
+    std::wstring stem = path.substr(path.find_last_of(L"\\/") + 1);
+    stem.erase(std::min(stem.find(L'.'), stem.size()));
+    stem.erase(stem.find_last_not_of(L' ') + 1);
+    std::ranges::transform(stem, stem.begin(), towupper);
+    constexpr std::wstring_view devices[] = {L"CON", L"PRN", L"AUX", L"NUL"};
+    const bool numbered = stem.size() == 4 &&
+                          (stem.starts_with(L"COM") || stem.starts_with(L"LPT")) &&
+                          stem[3] >= L'1' && stem[3] <= L'9';
+    return numbered || std::ranges::find(devices, stem) != std::end(devices);
+}
+
 bool locked_or_changed(Error error) {
     return may_be_lock(error) || error == changed;
 }
@@ -75,6 +92,21 @@ std::string describe(Error error) {
     case ERROR_HANDLE_DISK_FULL: return "磁盘已满";
     case ERROR_ACCESS_DENIED: return "文件被占用或没有权限";
     case ERROR_FILE_READ_ONLY: return "文件是只读的";
+    case device_name: return "这是 Windows 的设备名，不能用作文件名";
+    case ERROR_HANDLE_EOF: return "文件在读取时变短了";
+    case ERROR_NOT_READY: return "驱动器未就绪";
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_DIRECTORY:
+    case ERROR_FILENAME_EXCED_RANGE: return "文件名或路径无效";
+    case ERROR_CRC:
+    case ERROR_READ_FAULT:
+    case ERROR_WRITE_FAULT:
+    case ERROR_SECTOR_NOT_FOUND: return "磁盘出错，无法读写";
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_NETNAME_DELETED:
+    case ERROR_UNEXP_NET_ERR: return "网络上的位置无法访问";
     default:
         return locked_or_changed(error) ? "文件被其他程序占用" : "错误 " + std::to_string(error);
     }
@@ -105,6 +137,7 @@ Result<> write_outcome(const Path& path, Error error) {
 
 Error read_whole(const Path& path, Contents& bytes) {
     bytes.reset();
+    if (names_a_device(path)) return device_name;
     const File file = open_to_read(path);
     if (!file) return unless_missing(GetLastError());
     BY_HANDLE_FILE_INFORMATION info;
@@ -155,6 +188,7 @@ Error check_unchanged(const Path& path, const Contents& expected) {
 }
 
 Error write_and_rename(const Path& path, std::string_view bytes, const Contents* expected) {
+    if (names_a_device(path)) return device_name;
     const DWORD found = GetFileAttributesW(path.c_str());
     const DWORD attributes = found == INVALID_FILE_ATTRIBUTES ? 0 : found;
     // Windows refuses to rename over such a file, but Wine may not.

@@ -50,7 +50,7 @@ Place find_place(std::string_view text, std::string_view section, std::string_vi
 
 // What a line needs in front of it to follow `text`.
 std::string line_break_after(std::string_view text) {
-    return text.empty() || text.ends_with('\n') ? "" : std::string(crlf);
+    return text.empty() || ends_with_line_end(text) ? "" : std::string(crlf);
 }
 
 }  // namespace

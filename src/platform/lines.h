@@ -1,18 +1,26 @@
 // Walking through the lines of a file and the fields of a line, without copying any.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/text.h"
 
 namespace corvanta {
 
-// Cuts the first line off `rest` and gives it with its line end, which is CR LF or LF alone.
+// Cuts the first line off `rest` and gives it with its line end: CR LF, LF, or a lone CR, as old
+// editors of the Mac write it.
 inline std::string_view take_line(std::string_view& rest) {
-    const std::size_t line_feed = rest.find('\n');
-    const std::string_view line = line_feed == not_found ? rest : rest.substr(0, line_feed + 1);
+    const auto end = std::ranges::find_if(rest, [](char c) { return c == '\r' || c == '\n'; });
+    const auto size = static_cast<std::size_t>(end - rest.begin());
+    const std::string_view line =
+        rest.substr(0, size + (rest.substr(size).starts_with(crlf) ? 2 : 1));
     rest.remove_prefix(line.size());
     return line;
+}
+
+inline bool ends_with_line_end(std::string_view text) {
+    return text.ends_with('\n') || text.ends_with('\r');
 }
 
 inline std::string_view without_line_end(std::string_view line) {

@@ -173,7 +173,7 @@ std::string trim_blanks(std::string_view text) {
     std::size_t end = 0;
     for (std::size_t offset = 0; offset < text.size();) {
         const std::string_view character = text.substr(offset, character_size(text, offset));
-        if (character != " " && character != full_width_space) {
+        if (character != " " && character != "\t" && character != full_width_space) {
             start = std::min(start, offset);
             end = offset + character.size();
         }

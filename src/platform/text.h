@@ -67,7 +67,7 @@ struct ReplaceOptions {
 std::string replace_text(std::string_view text, std::string_view wanted,
                          std::string_view replacement, const ReplaceOptions& options = {});
 
-// Drops spaces and full-width spaces at both ends.
+// Drops spaces, tabs and full-width spaces at both ends.
 std::string trim_blanks(std::string_view text);
 
 // Whether the text is one or more of 0 to 9 and nothing else.

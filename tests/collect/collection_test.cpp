@@ -1,4 +1,5 @@
 // Runs in which the services behave.
+#include "collect/collector.h"
 #include "data/item_list.h"
 #include "data/record_lists.h"
 #include "data/windows/content_settings_window.h"
@@ -296,6 +297,34 @@ TEST_F(CollectionTest, AnUpdateThatCannotBeMadeChangesNothingAndSaysWhy) {
     EXPECT_EQ(extern_text(), old_text);
 }
 
+TEST_F(CollectionTest, ARowIsCollectedOnlyUnderTheNameOfItsItem) {
+    // Blanks and tabs round a name or a number are no part of it, but a full-width bar is.
+    folder.write(L"数据号.txt", replace_text(replace_text(folder.read(L"数据号.txt"),
+                                                          "主控成本| 3 ", "主控成本 |\t3"),
+                                             "概念题材|", "概念题材｜"));
+    open();
+    EXPECT_EQ(program->data.ItemList.listview_get_cell_text(3, item_number_column), "[ 3 ]");
+    EXPECT_EQ(collect({Item::concepts, Item::main_cost}),
+              "数据号.txt 的第 2 行不是概念题材，此项未采集。");
+    EXPECT_EQ(ages(2) + ages(3), "ooonnn");
+    EXPECT_EQ(checked_items(), "01000000");
+}
+
+TEST_F(CollectionTest, AnExtraFirstLineMovesNoItemOntoAnotherRow) {
+    folder.write(L"数据号.txt", "说明\r\n" + folder.read(L"数据号.txt"));
+    open();
+    const std::string misplaced =
+        "数据号.txt 的第 3 行不是主控成本，此项未采集。\r\n"
+        "数据号.txt 的第 5 行不是利润断层，此项未采集。";
+    EXPECT_EQ(collect({Item::main_cost, Item::profit_gap}), misplaced);
+    EXPECT_EQ(checked_items(), "001010000");
+    program->data.ItemList.listview_set_row_checked(9, true);
+    user().click(collection().StartButton);
+    EXPECT_EQ(boxes.take_texts(), misplaced + "\r\n数据号.txt 的第 9 行不是任何一项，此项未采集。");
+    EXPECT_EQ(market->request_count(), 0u);
+    EXPECT_EQ(extern_text(), old_text);
+}
+
 TEST_F(CollectionTest, StopEndsTheRunningItemAndTheRunGoesOn) {
     open();
     // Before the first row, and in the middle of the second pass.
@@ -322,6 +351,23 @@ TEST_F(CollectionTest, StopEndsTheRunningItemAndTheRunGoesOn) {
 
     choose_stop();
     EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(CollectionTest, AStoppedItemCanBeChosenAndCollectedAgain) {
+    open();
+    for (const auto& [item, service] : {std::pair{Item::main_business, Service::company_profile},
+                                        {Item::concepts, Service::company_profile},
+                                        {Item::main_cost, Service::data_centre}}) {
+        ComboBox& box = *source_box(collection(), item);
+        at_request(service, 2, [&] { choose_stop(); });
+        EXPECT_EQ(collect(item, first_source_entry), "");
+        EXPECT_EQ(status(item), "已删除");
+        EXPECT_TRUE(box.element_visible()) << item_row(item);
+        EXPECT_EQ(box.combo_current_index(), first_source_entry);
+
+        EXPECT_EQ(collect({item}), "");
+        EXPECT_EQ(ages(item_row(item)), "nnn");
+    }
 }
 
 TEST_F(CollectionTest, NeitherAStopNorTheEndWaitsForARequestThatHangs) {

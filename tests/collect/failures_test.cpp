@@ -1,6 +1,9 @@
 // Runs in which a service fails.
 #include "collect/collector.h"
 #include "support/collection_fixture.h"
+#include "support/swapped_import.h"
+
+extern "C" decltype(&CLSIDFromProgID) __imp_CLSIDFromProgID;
 
 namespace corvanta {
 namespace {
@@ -100,6 +103,16 @@ TEST_F(CollectionFailureTest, AnAddressThatIsNoneFailsBeforeAnyRequest) {
         write(sound);
         EXPECT_EQ(collect(Item::main_cost, any_entry), "") << sound;
     }
+}
+
+TEST_F(CollectionFailureTest, AMissingScriptComponentSaysWhereToAddIt) {
+    open();
+    static const auto real_call = __imp_CLSIDFromProgID;
+    const SwappedImport without_script(__imp_CLSIDFromProgID, [](LPCOLESTR name, LPCLSID id) {
+        return std::wstring_view(name) == L"VBScript.RegExp" ? REGDB_E_CLASSNOTREG
+                                                             : real_call(name, id);
+    });
+    expect_failure(Item::main_cost, any_entry, "VBScript 组件，可在 Windows 的“可选功能”中添加");
 }
 
 TEST_F(CollectionFailureTest, TheRunGoesOnAndOneMessageNamesEachFailedItem) {

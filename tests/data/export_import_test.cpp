@@ -74,6 +74,8 @@ TEST_F(ExportImportTest, ImportChangesNothingUntilAFileHasBeenRead) {
     EXPECT_EQ(import_from(L""), "");
     EXPECT_EQ(import_from(folder / L"a.doc"),
               "a.doc 的扩展名不是 txt、csv、xls 或 xlsx。列表未改动。");
+    EXPECT_EQ(import_from(folder / L"nul.txt"),
+              "无法读取 nul.txt（这是 Windows 的设备名，不能用作文件名）。列表未改动。");
     data.collection_running = true;
     guard_import(data);
     data.collection_running = false;

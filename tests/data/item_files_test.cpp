@@ -13,7 +13,7 @@ TEST(DataNumberTest, IsTheDigitsOnTheItemsOwnLine) {
     EXPECT_FALSE(read_item_data_number(folder.path(), Item::main_business));
     folder.write(
         L"数据号.txt",
-        "主营业务| 12 \r\n\r\n概念题材|201\n主控成本| 3a \r\n流通股东\r\n盈利预测| 6 \r\n");
+        "主营业务 |\t12\t\r\n \r\n概念题材|201\n主控成本| 3a \r\n流通股东\r\n盈利预测| 6 \r\n");
     EXPECT_EQ(*read_item_data_number(folder.path(), Item::main_business), "12");
     EXPECT_EQ(*read_item_data_number(folder.path(), Item::concepts), "201");
     for (const Item item :
@@ -25,7 +25,7 @@ TEST(ItemListFileTest, ADamagedLineIsSavedWithTwoFields) {
     const ScratchFolder folder;
     folder.write(L"数据号.txt", "主营\xD2\r\n概念题材| 2\r \r\n");
     ASSERT_TRUE(write_item_list(folder.path(), *read_item_list(folder.path())));
-    EXPECT_EQ(folder.read(L"数据号.txt"), "主营?|\r\n概念题材| 2  \r\n");
+    EXPECT_EQ(folder.read(L"数据号.txt"), "主营?|\r\n概念题材| 2 \r\n");
 }
 
 TEST(ItemSettingsTest, OnlyRealFieldsAndTheWordForTrueCount) {

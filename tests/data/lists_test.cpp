@@ -12,17 +12,22 @@ using ItemListTest = ExchangeTest;
 using RecordListsTest = ExchangeTest;
 
 TEST_F(ItemListTest, StaysTheSameOverRoundsOfSavingAndLoading) {
-    folder.write(item_list_file, "主营业务|1\r\n概念题材| 2 |x\r\n\r\n主控成本|100\n12億\r\n");
+    folder.write(item_list_file,
+                 "主营业务|1\r\n概念题材| 2 |x\r\n\r\n主控成本|100\n12億\r\n"
+                 " 流通股东\t|\t4\r\n利润断层 |  201\t\r\n");
     for (int round = 0; round < 3; ++round) {
         data.ItemList.listview_clear();
         ASSERT_TRUE(load_item_list(data));
         std::vector<std::string> numbers;
         for (int row = 1; row <= data.ItemList.listview_row_count(); ++row)
             numbers.push_back(data.ItemList.listview_get_cell_text(row, item_number_column));
-        EXPECT_EQ(numbers, (std::vector<std::string>{"[ 1 ]", "[ 2 ]", "[100]", "[  ]"}));
+        EXPECT_EQ(numbers, (std::vector<std::string>{"[ 1 ]", "[ 2 ]", "[100]", "[  ]", "[ 4 ]",
+                                                     "[ 201 ]"}));
+        EXPECT_EQ(shown_data_number(data, 6), "201");
         ASSERT_TRUE(save_item_list(data));
         EXPECT_EQ(folder.read(item_list_file),
-                  "主营业务| 1 \r\n概念题材| 2 \r\n主控成本|100\r\n12億|  \r\n");
+                  "主营业务| 1 \r\n概念题材| 2 \r\n主控成本|100\r\n12億|  \r\n流通股东| 4 \r\n"
+                  "利润断层| 201 \r\n");
     }
 }
 

@@ -78,6 +78,13 @@ TEST_F(RecordFilesTest, EveryLineOfATextFileIsARecord) {
                                             {"2", {}},
                                             {"3", {"a", "b", "c", "d", "e"}},
                                             {"4", {"\"x,y\"", "z"}}}));
+    // A lone CR ends a line as well, as old editors of the Mac save them.
+    folder.write(L"b.txt", "1|a\r2|b\r\r\n4|c\n5|d\r");
+    EXPECT_EQ(*load(L"b.txt"), (StagingList{{"1", {"1", "a"}},
+                                            {"2", {"2", "b"}},
+                                            {"3", {}},
+                                            {"4", {"4", "c"}},
+                                            {"5", {"5", "d"}}}));
     folder.write(L"a.dat", "1|600000|3||x");
     EXPECT_FALSE(load(L"a.dat"));
     EXPECT_FALSE(load(L"missing.txt"));

@@ -16,6 +16,11 @@ std::string append_line(std::string_view old) {
     return std::string(old) + "new\r\n";
 }
 
+template <typename Value>
+std::string told(const Result<Value>& result) {
+    return result ? "(done)" : result.reason();
+}
+
 class FileTest : public testing::Test {
 protected:
     FileTest() { folder.write(name, "old\r\n"); }
@@ -140,6 +145,27 @@ TEST_F(FileTest, AHiddenFileStaysHiddenAndAReadOnlyOneIsRefused) {
     EXPECT_FALSE(replace_file(path, "new"));
     SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     expect_only_the_file("old\r\nnew\r\n");
+}
+
+TEST_F(FileTest, SaysWhatIsWrongWithAFileInWords) {
+    // Windows takes these names, whatever follows them after a dot, for devices.
+    for (const wchar_t* device : {L"nul.txt", L"CON", L"Com1.csv", L"lpt9.txt.bak", L"aux .txt"}) {
+        const Path named = folder / device;
+        for (const std::string& said :
+             {told(read_file(named)), told(read_file_if_present(named)),
+              told(replace_file(named, "x")), told(rewrite_file(named, append_line))})
+            EXPECT_TRUE(contains_text(said, "设备名")) << utf16_to_text(device, CP_UTF8);
+    }
+    for (const wchar_t* name : {L"null.txt", L"com10.txt", L"con x.txt", L"a.nul"}) {
+        ASSERT_TRUE(replace_file(folder / name, "x"));
+        EXPECT_EQ(*read_file(folder / name), "x");
+    }
+
+    for (const DWORD error :
+         {ERROR_NOT_READY, ERROR_CRC, ERROR_NETNAME_DELETED, ERROR_HANDLE_EOF}) {
+        const FileFault fault(FileOperation::read, 0, error);
+        EXPECT_FALSE(contains_text(told(read_file(path)), "错误")) << error;
+    }
 }
 
 }  // namespace

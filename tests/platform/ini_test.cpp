@@ -33,7 +33,13 @@ TEST(IniTest, ReadsAsTheProfileRoutinesDo) {
                  {"none", "key", ""}};
     for (const auto& [section, key, value] : cases)
         EXPECT_EQ(file.value(section, key), value) << key;
-    EXPECT_TRUE(file.has_section("其他") && file.has_section("乚") && !file.has_section("none"));
+    EXPECT_TRUE(file.has_section("其他"));
+    EXPECT_TRUE(file.has_section("乚"));
+    EXPECT_FALSE(file.has_section("none"));
+
+    const IniFile old_mac("[a]\rk=1\r[b]\rk=2\r");
+    EXPECT_EQ(old_mac.value("a", "k"), "1");
+    EXPECT_EQ(old_mac.value("b", "k"), "2");
 }
 
 TEST(IniTest, SettingAValueLeavesEveryOtherByte) {
@@ -47,6 +53,8 @@ TEST(IniTest, SettingAValueLeavesEveryOtherByte) {
         {"[节]\r\nx=1\r\n\r\n; of b\r\n[b]\r\nk=2",
          "[节]\r\nx=1\r\nk=新\r\n\r\n; of b\r\n[b]\r\nk=2"},
         {"[节]", "[节]\r\nk=新\r\n"},
+        {"[节]\rk=1\rx=1\r", "[节]\rk=新\rx=1\r"},
+        {"[节]\rx=1\r[b]\r", "[节]\rx=1\rk=新\r\n[b]\r"},
     };
     for (const auto& [before, after] : cases) {
         IniFile file(before);

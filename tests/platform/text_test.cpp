@@ -17,7 +17,7 @@ TEST(Text, NeverLandsOnTheSecondByteOfACharacter) {
     EXPECT_EQ(replace_text("億|億", "|", "/"), "億/億");
     EXPECT_FALSE(same_text("丄", "乤", LetterCase::ignored));
     EXPECT_FALSE(contains_text("丄", "a", LetterCase::ignored));
-    EXPECT_EQ(trim_blanks("　 啊　啊 　"), "啊　啊");
+    EXPECT_EQ(trim_blanks("　 啊　啊 \t　"), "啊　啊");
 }
 
 TEST(Text, ALoneHighByteSwallowsNoSeparator) {

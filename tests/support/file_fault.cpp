@@ -14,13 +14,14 @@ namespace {
 
 void* real_call = nullptr;
 int successes_left = 0;
+DWORD error_given = ERROR_SUCCESS;
 
 template <typename Answer, typename... Arguments>
 Answer WINAPI failing_call(Arguments... arguments) {
     if (successes_left-- > 0) {
         return reinterpret_cast<Answer(WINAPI*)(Arguments...)>(real_call)(arguments...);
     }
-    SetLastError(ERROR_DISK_FULL);
+    SetLastError(error_given);
     if constexpr (std::is_same_v<Answer, HANDLE>) {
         return INVALID_HANDLE_VALUE;
     } else {
@@ -36,8 +37,9 @@ void divert(Answer(WINAPI*& import)(Arguments...), std::optional<SwappedImport>&
 
 }  // namespace
 
-FileFault::FileFault(FileOperation operation, int successes) {
+FileFault::FileFault(FileOperation operation, int successes, DWORD error) {
     successes_left = successes;
+    error_given = error;
     switch (operation) {
     case FileOperation::open: divert(__imp_CreateFileW, swap_); break;
     case FileOperation::inspect: divert(__imp_GetFileInformationByHandle, swap_); break;

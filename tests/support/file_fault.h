@@ -14,11 +14,11 @@ inline constexpr std::array all_file_operations = {FileOperation::open,  FileOpe
                                                    FileOperation::read,  FileOperation::write,
                                                    FileOperation::flush, FileOperation::rename};
 
-// While it lives, the system call behind `operation` fails, once `successes` calls have gone
-// through.
+// While it lives, the system call behind `operation` fails with `error`, once `successes` calls
+// have gone through.
 class FileFault {
 public:
-    explicit FileFault(FileOperation operation, int successes = 0);
+    explicit FileFault(FileOperation operation, int successes = 0, DWORD error = ERROR_DISK_FULL);
 
     // Whether a call has failed yet.
     bool struck() const;
