@@ -40,7 +40,7 @@ bool answers_in_gbk(Service service) {
     return service == Service::stock_search || service == Service::company_profile;
 }
 
-// The list of shareholder counts comes in either, and does not say which.
+// The list of shareholder counts comes in either, and does not always say which.
 bool answers_in_either(Service service) {
     return service == Service::holder_count;
 }

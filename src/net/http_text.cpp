@@ -113,7 +113,8 @@ std::string without_dot_steps(std::string_view path) {
     return kept;
 }
 
-// A fragment names a place in the same page, and is not sent.
+// Where a Location leads from the address asked for. A fragment names a place in the page, and is
+// not sent.
 std::string resolved(const Address& from, std::string_view location) {
     location = location.substr(0, location.find('#'));
     if (split_address(location)) return std::string(location);

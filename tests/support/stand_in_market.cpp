@@ -18,8 +18,7 @@ constexpr const char* error_text = R"({"success":false,"pages":0,"message":"Too 
 
 enum class BodyForm { other, utf8, gbk, ascii };
 
-// Only these can take their Chinese as JSON escapes: the quote list is read in pieces, and a
-// page is HTML.
+// Where Chinese can stand as escapes: the quote list is read in pieces, and a page is HTML.
 bool has_json_body(Service service) {
     return service != Service::quote_list && service != Service::company_profile;
 }
@@ -39,7 +38,8 @@ std::string json_escaped(std::wstring_view text) {
 }
 
 std::string in_form(const std::string& body, Service service, BodyForm form) {
-    const std::wstring text = text_to_utf16(body, answers_in_utf8(service) ? CP_UTF8 : 936);
+    const std::wstring text =
+        text_to_utf16(body, answers_in_utf8(service) ? CP_UTF8 : chinese_code_page);
     if (form == BodyForm::other) form = answers_in_utf8(service) ? BodyForm::gbk : BodyForm::utf8;
     if (form == BodyForm::ascii && !has_json_body(service)) return body;
     switch (form) {
