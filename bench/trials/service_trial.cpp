@@ -42,7 +42,7 @@ protected:
             ASSERT_TRUE(applied);
             settings = *applied;
         }
-        program->data.ProgressItemChoice.combo_current_index(item_row(collector.item) + 1);
+        program->data.ProgressItemChoice.combo_current_index(progress_entry(collector.item));
     }
 
     int market_size() const {
@@ -121,6 +121,10 @@ TEST_P(ServiceTrial, NoSpoiledRequestCostsALineOrPassesUntold) {
         market->misbehave(service, how, scope);
         const bool told = run();
         expect_the_rule_to_hold(told, right);
+        if (leaves_reply_sound(service, how)) {
+            EXPECT_FALSE(told);
+            EXPECT_TRUE(new_lines() == right);
+        }
         ++runs;
         told_runs += told;
     };

@@ -20,7 +20,6 @@ constexpr std::string_view default_quote_list_token = "a93e61f0b8d247c5e01f9b3a6
 constexpr std::string_view default_data_centre_token = "c4d8b1e3a60f97254be8d13a7f06c9b2";
 // A service that moves on to another host may do so more than once, but not without end.
 constexpr int most_redirects = 5;
-constexpr unsigned gb18030_code_page = 54936;
 constexpr std::size_t longest_port = 5;
 constexpr int most_port = 65535;
 
@@ -74,24 +73,15 @@ bool answers_in_gbk(Service service) {
     return service == Service::stock_search || service == Service::company_profile;
 }
 
-// The list of shareholder counts comes in either, and does not say which.
+// The list of shareholder counts comes in either, and does not always say which.
 bool answers_in_either(Service service) {
     return service == Service::holder_count;
 }
 
-std::optional<unsigned> code_page_of(std::string_view charset) {
-    if (charset == "utf-8" || charset == "utf8") return CP_UTF8;
-    if (charset == "gb18030") return gb18030_code_page;
-    for (const std::string_view gbk :
-         {"gbk", "gb2312", "x-gbk", "cp936", "windows-936", "euc-cn"}) {
-        if (charset == gbk) return chinese_code_page;
-    }
-    return std::nullopt;
-}
-
 Result<ServiceReply> service_reply(Service service, std::string body, std::string_view headers) {
     const std::string charset = declared_charset(headers, body);
-    if (charset.empty()) {
+    // ASCII is the same in every character set that it may name.
+    if (charset.empty() || is_ascii(body)) {
         return ServiceReply{service, std::move(body),
                             answers_in_gbk(service) ? chinese_code_page : CP_UTF8, false};
     }
@@ -105,19 +95,22 @@ Result<ServiceReply> service_reply(Service service, std::string body, std::strin
 // Text that has come in code page 936 is taken byte for byte.
 Result<std::string> reply_text(const ServiceReply& reply) {
     const std::string& body = reply.body;
-    if (std::ranges::all_of(body,
-                            [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
-        return body;
-    if (reply.code_page == gb18030_code_page)
-        return utf16_to_text(text_to_utf16(body, reply.code_page));
-    if (reply.code_page == chinese_code_page) {
-        if (!reply.declared && reads_as_utf8(body))
-            return service_failure(reply.service, "返回的文字不是 GBK 编码");
-        return body;
+    if (is_ascii(body)) return body;
+    if (reply.code_page == CP_UTF8) {
+        if (std::optional<std::string> text = utf8_text(body)) return std::move(*text);
+        if (reply.declared || !answers_in_either(reply.service))
+            return service_failure(reply.service, "返回的文字不是 UTF-8 编码");
     }
-    if (std::optional<std::string> text = utf8_text(body)) return std::move(*text);
-    if (answers_in_either(reply.service)) return body;
-    return service_failure(reply.service, "返回的文字不是 UTF-8 编码");
+    // Real text of code page 936 is almost never UTF-8 beyond ASCII, while UTF-8 often has the
+    // shape of it.
+    if (reply.code_page == gb18030_code_page) {
+        std::optional<std::string> text = reads_as_utf8(body) ? std::nullopt : gb18030_text(body);
+        if (!text) return service_failure(reply.service, "返回的文字不是 GB18030 编码");
+        return std::move(*text);
+    }
+    if (reads_as_utf8(body) || !fits_gbk(body))
+        return service_failure(reply.service, "返回的文字不是 GBK 编码");
+    return body;
 }
 
 Services::Services(const IniFile& settings, int timeout_seconds)

@@ -38,9 +38,10 @@ public:
     const std::string& data_centre_token() const { return data_centre_token_; }
 
     Result<> check_configured(Service service) const;
-    // A reply with a 2xx status, in the character set that it names or else in its service's. A
-    // redirect is followed only to the same target on another host. The target is a path with its
-    // query, and `while_waiting` is as `web_request` takes it.
+    // A reply with a 2xx status, in the character set that it names or else in its service's; a
+    // body of ASCII alone is its service's whatever it names. A redirect is followed only to the
+    // same target, on this host or another. The target is a path with its query, and
+    // `while_waiting` is as `web_request` takes it.
     Result<ServiceReply> get(Service service, std::string_view target,
                              std::function<bool()> while_waiting) const;
 
@@ -51,8 +52,8 @@ private:
     int timeout_seconds_;
 };
 
-// In code page 936. It fails where the body is not in its code page, which undeclared UTF-8 from a
-// service of code page 936 almost never is by chance.
+// In code page 936. It fails where the bytes cannot be in the reply's code page, and where UTF-8 is
+// to be read as code page 936, which real text of that code page almost never is by chance.
 Result<std::string> reply_text(const ServiceReply& reply);
 
 // For a body that is not of its service's kind.

@@ -1,5 +1,7 @@
 #include "net/http_text.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -45,6 +47,18 @@ std::string charset_in(std::string_view text) {
     return lower_case(value.substr(0, value.find_first_of("\"'; \t\r\n/>")));
 }
 
+// Servers name one of these by default, whatever their text is in.
+bool holds_no_chinese(std::string_view charset) {
+    for (const std::string_view western :
+         {"iso-8859-1", "iso8859-1",      "iso_8859-1", "iso_8859-1:1987", "latin1", "latin-1",
+          "l1",         "csisolatin1",    "iso-ir-100", "ibm819",          "cp819",  "windows-1252",
+          "cp1252",     "x-cp1252",       "us-ascii",   "ascii",           "us",     "csascii",
+          "iso646-us",  "ansi_x3.4-1968", "iso-ir-6",   "ibm367",          "cp367"}) {
+        if (charset == western) return true;
+    }
+    return false;
+}
+
 // A page names its character set in the head, and only a page begins with a tag.
 std::string charset_of_page(std::string_view body) {
     const std::size_t start = body.find_first_not_of(" \t\r\n");
@@ -75,6 +89,55 @@ std::optional<Address> split_address(std::string_view url) {
     return Address{url.substr(0, target), url.substr(target)};
 }
 
+// The steps "." and ".." of a path taken, as a browser takes them.
+std::string without_dot_steps(std::string_view path) {
+    std::string kept;
+    while (!path.empty()) {
+        if (path.starts_with("../")) {
+            path.remove_prefix(3);
+        } else if (path.starts_with("./") || path.starts_with("/./")) {
+            path.remove_prefix(2);
+        } else if (path == "/.") {
+            path = "/";
+        } else if (path.starts_with("/../") || path == "/..") {
+            path = path.size() == 3 ? "/" : path.substr(3);
+            kept.erase(std::min(kept.rfind('/'), kept.size()));
+        } else if (path == "." || path == "..") {
+            path = {};
+        } else {
+            const std::size_t step_end = std::min(path.find('/', 1), path.size());
+            kept += path.substr(0, step_end);
+            path.remove_prefix(step_end);
+        }
+    }
+    return kept;
+}
+
+// Where a Location leads from the address asked for. A fragment names a place in the page, and is
+// not sent.
+std::string resolved(const Address& from, std::string_view location) {
+    location = location.substr(0, location.find('#'));
+    if (split_address(location)) return std::string(location);
+    if (location.starts_with("//"))
+        return std::string(from.origin.substr(0, from.origin.find(':') + 1)) +
+               std::string(location);
+    if (location.empty()) return std::string(from.origin) + std::string(from.target);
+
+    const std::size_t query = std::min(location.find('?'), location.size());
+    const std::string_view from_path = from.target.substr(0, from.target.find('?'));
+    std::string path;
+    if (location.starts_with('/')) {
+        path = location.substr(0, query);
+    } else if (query == 0) {
+        path = from_path;
+    } else {
+        const std::size_t folder_end = from_path.rfind('/');
+        path = folder_end == not_found ? "/" : std::string(from_path.substr(0, folder_end + 1));
+        path += location.substr(0, query);
+    }
+    return std::string(from.origin) + without_dot_steps(path) + std::string(location.substr(query));
+}
+
 // One target may be written with more or fewer escapes, and its Chinese in UTF-8.
 std::string comparable_target(std::string_view target) {
     const std::string bytes = without_percent_escapes(target);
@@ -91,19 +154,25 @@ std::optional<std::string> find_header(std::string_view headers, std::string_vie
 }
 
 std::string declared_charset(std::string_view headers, std::string_view body) {
-    const std::string named = charset_in(find_header(headers, "Content-Type").value_or(""));
-    return named.empty() ? charset_of_page(body) : named;
+    std::string named = charset_in(find_header(headers, "Content-Type").value_or(""));
+    if (named.empty() || holds_no_chinese(named)) named = charset_of_page(body);
+    return holds_no_chinese(named) ? std::string() : named;
+}
+
+std::optional<unsigned> code_page_of(std::string_view charset) {
+    if (charset == "utf-8" || charset == "utf8") return CP_UTF8;
+    if (charset == "gb18030") return gb18030_code_page;
+    for (const std::string_view gbk :
+         {"gbk", "gb2312", "x-gbk", "cp936", "windows-936", "euc-cn"}) {
+        if (charset == gbk) return chinese_code_page;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> same_page_elsewhere(std::string_view url, std::string_view location) {
     const std::optional<Address> from = split_address(url);
-    if (!from) return std::nullopt;
-    std::string next(location);
-    if (location.starts_with("//")) {
-        next = std::string(from->origin.substr(0, from->origin.find(':') + 1)) + next;
-    } else if (location.starts_with('/')) {
-        next = std::string(from->origin) + next;
-    }
+    if (!from || location.empty()) return std::nullopt;
+    std::string next = resolved(*from, location);
     const std::optional<Address> to = split_address(next);
     if (!to || comparable_target(to->target) != comparable_target(from->target))
         return std::nullopt;

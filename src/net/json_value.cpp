@@ -18,10 +18,6 @@ constexpr std::size_t widest_gap = 1 << 20;
 // A backslash, "u" and four digits.
 constexpr std::size_t unit_escape_size = 6;
 
-bool is_ascii(std::string_view text) {
-    return std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; });
-}
-
 // The library's own builder has no limit on depth, and copies every member of an object, subtrees
 // and all, each time that the object grows.
 class TreeBuilder {

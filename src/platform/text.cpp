@@ -40,6 +40,18 @@ std::size_t next_boundary(std::string_view text, std::size_t offset) {
     return boundary;
 }
 
+// Refuses what it would otherwise repair into "?".
+std::optional<std::string> strictly_converted(std::string_view bytes, unsigned code_page) {
+    if (bytes.empty()) return std::string();
+    const int size = static_cast<int>(bytes.size());
+    std::wstring wide(bytes.size(), L'\0');
+    const int length =
+        MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(), size);
+    if (length == 0) return std::nullopt;
+    wide.resize(length);
+    return utf16_to_text(wide);
+}
+
 }  // namespace
 
 std::wstring text_to_utf16(std::string_view text, unsigned code_page) {
@@ -62,20 +74,46 @@ std::string utf16_to_text(std::wstring_view text, unsigned code_page) {
 }
 
 std::optional<std::string> utf8_text(std::string_view bytes) {
-    if (bytes.empty()) return std::string();
-    const int size = static_cast<int>(bytes.size());
-    std::wstring wide(bytes.size(), L'\0');
-    const int length =
-        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(), size);
-    if (length == 0) return std::nullopt;
-    wide.resize(length);
-    return utf16_to_text(wide);
+    return strictly_converted(bytes, CP_UTF8);
+}
+
+bool is_ascii(std::string_view bytes) {
+    return std::ranges::all_of(bytes,
+                               [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
 }
 
 bool reads_as_utf8(std::string_view bytes) {
-    const bool beyond_ascii = std::ranges::any_of(
-        bytes, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
-    return beyond_ascii && utf8_text(bytes);
+    return !is_ascii(bytes) && utf8_text(bytes);
+}
+
+bool fits_gbk(std::string_view bytes) {
+    for (std::size_t offset = 0; offset < bytes.size(); offset += character_size(bytes, offset)) {
+        if (is_lead_byte(bytes[offset]) && character_size(bytes, offset) == 1) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> gb18030_text(std::string_view bytes) {
+    if (IsValidCodePage(gb18030_code_page)) return strictly_converted(bytes, gb18030_code_page);
+    // Its characters of one and two bytes are those of code page 936, and the rest have four.
+    const auto in = [&](std::size_t offset, unsigned char low, unsigned char high) {
+        return offset < bytes.size() && static_cast<unsigned char>(bytes[offset]) >= low &&
+               static_cast<unsigned char>(bytes[offset]) <= high;
+    };
+    std::string text;
+    for (std::size_t offset = 0; offset < bytes.size();) {
+        if (in(offset, 0x81, 0xFE) && in(offset + 1, 0x30, 0x39) && in(offset + 2, 0x81, 0xFE) &&
+            in(offset + 3, 0x30, 0x39)) {
+            text += '?';
+            offset += 4;
+            continue;
+        }
+        const std::size_t size = character_size(bytes, offset);
+        if (is_lead_byte(bytes[offset]) && size == 1) return std::nullopt;
+        text += bytes.substr(offset, size);
+        offset += size;
+    }
+    return text;
 }
 
 std::string without_percent_escapes(std::string_view text) {

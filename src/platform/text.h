@@ -13,6 +13,8 @@
 namespace corvanta {
 
 inline constexpr unsigned chinese_code_page = 936;
+// GB18030, which holds all of code page 936 and the rest of Unicode. Not every system has it.
+inline constexpr unsigned gb18030_code_page = 54936;
 inline constexpr std::size_t not_found = std::string_view::npos;
 inline constexpr std::string_view crlf = "\r\n";
 
@@ -26,9 +28,15 @@ int utf16_length(std::string_view text);
 // The text of bytes that are all UTF-8, and nothing for any others. A character that the code page
 // lacks becomes "?".
 std::optional<std::string> utf8_text(std::string_view bytes);
+bool is_ascii(std::string_view bytes);
 // Whether the bytes are UTF-8 and hold a character beyond ASCII, which text in code page 936 almost
 // never does.
 bool reads_as_utf8(std::string_view bytes);
+// Whether every lead byte has its trail byte, as in code page 936.
+bool fits_gbk(std::string_view bytes);
+// The text of bytes that are all GB18030, and nothing for any others. A character that code page
+// 936 lacks becomes "?".
+std::optional<std::string> gb18030_text(std::string_view bytes);
 // "%20" and its like turned back into the bytes that they stand for.
 std::string without_percent_escapes(std::string_view text);
 
@@ -37,11 +45,16 @@ constexpr bool is_lead_byte(char byte) {
     return static_cast<unsigned char>(byte) > 0x80 && static_cast<unsigned char>(byte) < 0xFF;
 }
 
+constexpr bool is_trail_byte(char byte) {
+    return static_cast<unsigned char>(byte) >= 0x40 && static_cast<unsigned char>(byte) < 0xFF &&
+           byte != 0x7F;
+}
+
 // The bytes of the character that starts at `offset`: 1 or 2. A lead byte that has lost its partner
 // stands alone, so that damaged text cannot swallow a line break.
 constexpr std::size_t character_size(std::string_view text, std::size_t offset) {
-    const bool paired = is_lead_byte(text[offset]) && offset + 1 < text.size() &&
-                        static_cast<unsigned char>(text[offset + 1]) >= 0x40;
+    const bool paired =
+        is_lead_byte(text[offset]) && offset + 1 < text.size() && is_trail_byte(text[offset + 1]);
     return paired ? 2 : 1;
 }
 

@@ -76,6 +76,41 @@ TEST_F(ForeignReplyTest, ABodyInTheOtherCharacterSetIsNotTakenForText) {
     }
 }
 
+// A label is believed only as far as the bytes bear it out, and one that cannot hold Chinese says
+// nothing of them.
+TEST_F(ForeignReplyTest, ALabelThatTheBytesDoNotBearOutFailsTheRequest) {
+    open();
+    for (const Source& source : sources) {
+        const std::vector<Texts> right = right_lines(source);
+        for (const Misbehaviour how : {utf8_labelled_gbk, utf8_in_gbk_page, gbk_labelled_utf8,
+                                       ascii_labelled_latin1, utf8_labelled_latin1}) {
+            SCOPED_TRACE(testing::Message()
+                         << settings_key(source.service) << " " << static_cast<int>(how));
+            const std::string message = spoiled_run(source, how);
+            if (leaves_reply_sound(source.service, how)) {
+                EXPECT_EQ(message, "");
+                EXPECT_EQ(extern_lines(source.number), right);
+                continue;
+            }
+            EXPECT_TRUE(says(message, how == gbk_labelled_utf8 ? "不是 UTF-8" : "不是 GBK"));
+            EXPECT_EQ(ages(source.number), "ooo");
+        }
+    }
+}
+
+TEST_F(ForeignReplyTest, ARedirectToTheSamePageIsFollowedAsABrowserFollowsIt) {
+    open();
+    for (const Source& source : sources) {
+        const std::vector<Texts> right = right_lines(source);
+        for (const Misbehaviour how : {relative_location, location_with_fragment}) {
+            SCOPED_TRACE(testing::Message()
+                         << settings_key(source.service) << " " << static_cast<int>(how));
+            EXPECT_EQ(spoiled_run(source, how), "");
+            EXPECT_EQ(extern_lines(source.number), right);
+        }
+    }
+}
+
 TEST_F(ForeignReplyTest, ARedirectToAnotherPageFailsTheRequest) {
     open();
     for (const Source& source : sources) {
@@ -103,6 +138,38 @@ TEST_F(ForeignReplyTest, ARedirectToTheSameTargetElsewhereIsFollowed) {
     EXPECT_EQ(collect(source.item, source.entry), "");
     EXPECT_EQ(extern_lines(source.number), right);
     EXPECT_FALSE(moved.requests().empty());
+}
+
+// The same page may move from host to host, but not without end.
+TEST_F(ForeignReplyTest, OnlySoManyRedirectsAreFollowed) {
+    open();
+    const Source source = sources[3];
+    const std::vector<Texts> right = right_lines(source);
+    for (const int redirects : {5, 6, 1000}) {
+        SCOPED_TRACE(redirects);
+        std::atomic<int> requests = 0;
+        std::string self;
+        HttpServer moving([&](const HttpRequest& request) {
+            const bool again = ++requests < redirects;
+            return HttpReply{
+                .status = 302,
+                .headers = {{"Location",
+                             (again ? self : market->address(source.service)) + request.target}}};
+        });
+        self = moving.url();
+        replace_in_settings(market->address(source.service), moving.url());
+        folder.write(L"extern_user.txt", old_text);
+        const std::string message = collect(source.item, source.entry);
+        replace_in_settings(moving.url(), market->address(source.service));
+        if (redirects == 5) {
+            EXPECT_EQ(message, "");
+            EXPECT_EQ(extern_lines(source.number), right);
+            continue;
+        }
+        EXPECT_TRUE(says(message, "转到了别的网页"));
+        EXPECT_EQ(ages(source.number), "ooo");
+        EXPECT_EQ(requests, 6);
+    }
 }
 
 TEST_F(ForeignReplyTest, AMemberOfAnotherTypeFailsItsStock) {
@@ -164,6 +231,58 @@ TEST_F(ForeignReplyTest, ARevisedPreviewKeepsTheFirstOfTheTwo) {
         market->behave();
         EXPECT_EQ(ages(7), "nnn");
         EXPECT_EQ(says(extern_text(), ",R"), revision_first);
+    }
+}
+
+// A reply by itself.
+TEST(ServiceReplyText, IsTakenOnlyInACharacterSetThatTheBytesBearOut) {
+    HttpServer server;
+    std::string section = "[services]\r\n";
+    for (const Service service : all_services)
+        section += settings_key(service) + "=" + server.url() + "\r\n";
+    const Services services(IniFile(section), 5);
+    const std::string utf8 = "\xE4\xB8\xAD";  // 中
+    struct Case {
+        Service service;
+        std::string charset;
+        std::string body;
+        std::string wanted;  // the text, or the complaint
+    };
+    const Case cases[] = {
+        {data_centre, "x-unknown", R"({"a":1})", R"({"a":1})"},
+        {data_centre, "x-unknown", "中", "无法识别的字符集"},
+        {data_centre, "ISO-8859-1", utf8, "中"},
+        {data_centre, "", "中", "不是 UTF-8"},
+        {data_centre, "gbk", utf8, "不是 GBK"},
+        {company_profile, "latin1", "中", "中"},
+        {company_profile, "windows-1252", utf8, "不是 GBK"},
+        {company_profile, "", "中\xD6", "不是 GBK"},
+        {stock_search, "gb2312", "中|", "中|"},
+        {stock_search, "gbk", "\xD6|\xD6\r\n", "不是 GBK"},
+        {stock_search, "gbk", "\xD6\x7F", "不是 GBK"},
+        {stock_search, "", utf8, "不是 GBK"},
+        {company_profile, "GB18030", "中\x84\x31\xA4\x39", "中?"},
+        {company_profile, "gb18030", "中\x81\x30", "不是 GB18030"},
+        {company_profile, "gb18030", utf8, "不是 GB18030"},
+        {holder_count, "", "中", "中"},
+        {holder_count, "", utf8, "中"},
+        {holder_count, "", "中\xD6", "不是 GBK"},
+        {holder_count, "utf-8", "中", "不是 UTF-8"},
+    };
+    for (const auto& [service, charset, body, wanted] : cases) {
+        SCOPED_TRACE(settings_key(service) + " " + charset + " " + body);
+        HttpReply reply{.body = body};
+        if (!charset.empty())
+            reply.headers.emplace_back("Content-Type", "application/json; charset=" + charset);
+        server.script(reply);
+        const Result<ServiceReply> got = services.get(service, "/x", [] { return true; });
+        const Result<std::string> text =
+            got ? reply_text(*got) : Result<std::string>(got.failure());
+        if (text) {
+            EXPECT_EQ(*text, wanted);
+        } else {
+            EXPECT_TRUE(says(text.failure().reason, wanted));
+        }
     }
 }
 

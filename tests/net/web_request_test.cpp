@@ -92,6 +92,11 @@ TEST(ReplyCharset, IsTheOneThatTheHeaderOrThePageNames) {
          "utf-8"},
         {"", "<html><head></head><body><meta charset=\"gbk\">", ""},
         {"", R"({"text":"<meta charset=gbk>"})", ""},
+        // What servers name when they know nothing of their text.
+        {"Content-Type: application/json;charset=ISO-8859-1", "", ""},
+        {"Content-Type: text/html; charset=latin1", "<html><head><meta charset=gbk>", "gbk"},
+        {"Content-Type: text/html; charset=windows-1252", "<html><head><meta charset=US-ASCII>",
+         ""},
     };
     for (const auto& [headers, body, charset] : cases)
         EXPECT_EQ(declared_charset(headers, body), charset) << headers << body;
@@ -109,10 +114,23 @@ TEST(Redirects, LeadToTheSamePageOnlyWhereTheyKeepPathAndQuery) {
         {"http://127.0.0.1:80//list?a=2&js=var%20x={y:^年^}", ""},
         {"list?a=1", ""},
         {"", ""},
+        // As a browser reads them: against the URL, and without the fragment.
+        {"list?a=1&js=var%20x={y:^年^}", "http://127.0.0.1:80//list?a=1&js=var%20x={y:^年^}"},
+        {"./x/../list?a=1&js=var%20x={y:^年^}#top",
+         "http://127.0.0.1:80//list?a=1&js=var%20x={y:^年^}"},
+        {"?a=1&js=var%20x={y:^年^}", "http://127.0.0.1:80//list?a=1&js=var%20x={y:^年^}"},
+        {"#top", "http://127.0.0.1:80//list?a=1&js=var%20x={y:^年^}"},
+        {"http://other//list?a=1&js=var%20x={y:^年^}#/passport/login",
+         "http://other//list?a=1&js=var%20x={y:^年^}"},
+        {"../list?a=1&js=var%20x={y:^年^}", ""},
+        {"list?a=1&js=var%20x={y:^年^}#", "http://127.0.0.1:80//list?a=1&js=var%20x={y:^年^}"},
     };
     for (const auto& [location, followed] : cases)
         EXPECT_EQ(same_page_elsewhere(url, location).value_or(""), followed) << location;
     EXPECT_EQ(same_page_elsewhere("http://a/x", "/x").value_or(""), "http://a/x");
+    EXPECT_EQ(same_page_elsewhere("http://a/b/c/x?q", "../c/./x?q").value_or(""),
+              "http://a/b/c/x?q");
+    EXPECT_EQ(same_page_elsewhere("http://a", "x").value_or(""), "");
 }
 
 TEST_F(WebRequestTest, FollowsARedirectUnlessToldNotTo) {

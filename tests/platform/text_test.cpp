@@ -56,5 +56,20 @@ TEST(Text, TellsUtf8FromCodePage936) {
     EXPECT_EQ(without_percent_escapes("a%20b%e5%b9%b4%2x%"), "a b\xE5\xB9\xB4%2x%");
 }
 
+// A lead byte needs a trail byte, and "|" is one.
+TEST(Text, TellsWhetherBytesCanBeGbk) {
+    for (const std::string_view text : {"", "abc", "億|a", "\x80\xFF", "\xD6\x40\xD6\xFE"})
+        EXPECT_TRUE(fits_gbk(text)) << text;
+    for (const std::string_view text : {"a\xD6", "\xD6\r\n", "\xD6\x7F", "\xD6\xFF", "\xD6\x30"})
+        EXPECT_FALSE(fits_gbk(text)) << text;
+}
+
+// Its four-byte characters are all beyond code page 936.
+TEST(Text, ReadsGb18030) {
+    EXPECT_EQ(gb18030_text("億|a\x84\x31\xA4\x39"), "億|a?");
+    for (const std::string_view text : {"\x81\x30", "\x81\x30\x81", "a\xD6", "\x81\x30\x30\x30"})
+        EXPECT_EQ(gb18030_text(text), std::nullopt) << text;
+}
+
 }  // namespace
 }  // namespace corvanta

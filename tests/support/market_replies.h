@@ -57,8 +57,17 @@ enum class Misbehaviour {
     // These are replies that only look right.
     other_charset,           // the body in the character set that the service does not use
     other_charset_declared,  // the same, and the reply names it
-    redirect_away,           // to a login page, which answers with status 200
-    retyped_members,         // in the first record, a list becomes an object and a value a list
+    // Labels that do not fit the bytes, named in the header unless they say otherwise.
+    utf8_labelled_gbk,
+    utf8_in_gbk_page,  // named only in the <meta> of a page, which a list has none of
+    gbk_labelled_utf8,
+    ascii_labelled_latin1,  // where the body is JSON, its other characters become escapes
+    utf8_labelled_latin1,
+    // Redirects to the same page, whose request then has its sound reply.
+    relative_location,
+    location_with_fragment,
+    redirect_away,    // to a login page, which answers with status 200
+    retyped_members,  // in the first record, a list becomes an object and a value a list
 
     // These are faults of a list, in a reply that is otherwise sound.
     total_too_high,  // by one record, or by one page where it counts pages

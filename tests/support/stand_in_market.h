@@ -23,6 +23,10 @@ struct FaultScope {
     int times = std::numeric_limits<int>::max();
 };
 
+// Whether a reply that is spoiled so must still be taken: its label fits its bytes or says nothing
+// of them, or it leads to the same page.
+bool leaves_reply_sound(Service service, Misbehaviour how);
+
 class StandInMarket {
 public:
     // Runs on a thread of the service and must not call the stand-in.
@@ -54,8 +58,9 @@ private:
     struct Fault {
         Service service;
         FaultScope scope;
-        Tamperer tamperer;
+        std::function<void(HttpReply&, const HttpRequest&)> tamperer;
         Misbehaviour how = Misbehaviour::none;
+        std::string moved;  // a target that it redirected to itself, which is next asked again
 
         bool strikes(Service asked, std::string_view target);
     };
