@@ -57,10 +57,14 @@ void collect_item(CollectionRun& run, const ItemInfo& info) {
     preset_source_box(collection, info.item);
 
     // A shareholder stage starts the next one by moving the box on to its entry.
+    bool chosen = false;
     for (const Collector& collector : all_collectors()) {
         if (collector.item != info.item || !is_chosen(collection, collector)) continue;
+        chosen = true;
         if (!run_collector(run, collector, *settings)) return;
     }
+    // The box still shows the formula, where the user chooses a source.
+    if (!chosen) run.report(info.name, "没有选择数据来源，此项未采集。");
 }
 
 Result<> collect_checked_items(Collection& collection) {

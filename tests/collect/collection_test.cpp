@@ -51,7 +51,8 @@ TEST_F(CollectionTest, TheBoxTheSettingsAndTheRowCountDecideWhatIsWritten) {
     EXPECT_EQ(folder.read(L"主控成本.txt") + folder.read(L"盈利预测.txt"), "(missing)(missing)");
 
     // A source box on its formula entry runs nothing, but its row counts.
-    EXPECT_EQ(collect({Item::concepts, Item::main_cost}), "");
+    EXPECT_EQ(collect({Item::concepts, Item::main_cost}),
+              "概念题材：没有选择数据来源，此项未采集。");
     EXPECT_EQ(split_text(folder.read(L"主控成本.txt"), crlf).size(), 3u);
     EXPECT_EQ(checked_items(), "01000000");
     EXPECT_EQ(extern_text(), old_text);
