@@ -58,6 +58,7 @@ protected:
         notices.clear();
         CollectionRun run{collection(), Services(IniFile(market->services_section()), 1)};
         run_collector(run, collector, settings);
+        outcome = market->outcome();
         market->behave();
         return !run.problems.empty() || notices != Texts{std::string(collector.done_text)};
     }
@@ -69,13 +70,23 @@ protected:
 
     LinesByStock old_lines() const { return by_stock(writes_extern_file() ? old_text : "", false); }
 
+    // Whether every stock has its right lines, as a reader of the spoiled replies sees them.
+    bool reads_right(const LinesByStock& right) const {
+        const LinesByStock now = new_lines();
+        return now.size() == right.size() && std::ranges::all_of(right, [&](const auto& stock) {
+                   const auto found = now.find(stock.first);
+                   return found != now.end() && outcome.reads_as(stock.second, found->second);
+               });
+    }
+
     void expect_the_rule_to_hold(bool told, const LinesByStock& right) const {
         EXPECT_TRUE(by_stock(extern_text(), true) == by_stock(old_text, true));
         EXPECT_TRUE(writes_extern_file() || extern_text() == old_text);
         LinesByStock now = new_lines(), old = old_lines(), wanted = right;
         for (const LinesByStock& some : {now, old, wanted}) {
             for (const auto& [code, lines] : some) {
-                ASSERT_TRUE(now[code] == wanted[code] || (told && now[code] == old[code]))
+                ASSERT_TRUE(outcome.reads_as(wanted[code], now[code]) ||
+                            (told && now[code] == old[code]))
                     << "stock " << code << (told ? "" : ", and the user was told nothing");
             }
         }
@@ -84,6 +95,8 @@ protected:
     const Collector& collector = all_collectors()[GetParam()];
     // What the item's run starts with.
     ItemSettings settings;
+    // What the last run's spoiled replies left it to do.
+    SpoilOutcome outcome;
 
 private:
     static constexpr const wchar_t* profit_gap_file = L"利润断层.txt";
@@ -121,9 +134,9 @@ TEST_P(ServiceTrial, NoSpoiledRequestCostsALineOrPassesUntold) {
         market->misbehave(service, how, scope);
         const bool told = run();
         expect_the_rule_to_hold(told, right);
-        if (leaves_reply_sound(service, how)) {
+        if (outcome.sound) {
             EXPECT_FALSE(told);
-            EXPECT_TRUE(new_lines() == right);
+            EXPECT_TRUE(reads_right(right));
         }
         ++runs;
         told_runs += told;
@@ -138,6 +151,7 @@ TEST_P(ServiceTrial, NoSpoiledRequestCostsALineOrPassesUntold) {
             if (by_stock && after % small_market % (small_market / 2) != 0) continue;
             if (after == 0) spoil(service, Misbehaviour::refuse, {});
             for (int way = static_cast<int>(Misbehaviour::reset); way <= last_way; ++way) {
+                if (!can_spoil(service, Misbehaviour{way})) continue;
                 spoil(service, Misbehaviour{way}, {.after = after, .times = 1});
                 spoil(service, Misbehaviour{way}, {.after = after});
             }
@@ -150,8 +164,15 @@ TEST_P(ServiceTrial, NoSpoiledRequestCostsALineOrPassesUntold) {
 TEST_P(ServiceTrial, UntidyRepliesPassWithoutAWord) {
     // A round number, so that every paged list ends with a full page.
     std::vector<MadeUpStock> stocks = made_up_market(market_size() == large_market ? 300 : 6);
-    stocks[0].research = R"("sdltgd":[],"xsjj":[],"zlcc":[],"gdrs":[])";
-    stocks[1].research = R"("sdltgd":null,"xsjj":null,"zlcc":[null],"gdrs":[{"gdrs":null}])";
+    // Their top-ten holders stay: a stock without them has not been fetched, as the spoils try.
+    for (const auto& [stock, others] :
+         {std::pair{0, R"("xsjj":[],"zlcc":[],"gdrs":[])"},
+          {1, R"("xsjj":null,"zlcc":[null],"gdrs":[{"gdrs":null}])"}}) {
+        const std::string& research = stocks[stock].research;
+        const std::size_t holders = find_text(research, R"("sdltgd":)");
+        stocks[stock].research =
+            research.substr(holders, find_text(research, R"(,"xsjj":)") - holders) + "," + others;
+    }
     stocks[2].cost = R"("TotalScore":null,"JGCYD":null,"ZLCB":null)";
     stocks[2].forecast = R"("thisYearEps":null)";
     stocks[2].preview = R"("ndate":null,"forecastl":null,"increaset":null)";
@@ -163,8 +184,7 @@ TEST_P(ServiceTrial, UntidyRepliesPassWithoutAWord) {
         market->tamper(service, [](HttpReply& reply) { reply.chunked = true; });
 
     EXPECT_FALSE(run());
-    const bool top_holders = collector.item == Item::float_holders && collector.stage.empty();
-    EXPECT_EQ(new_lines().size(), stocks.size() - (top_holders ? 2 : 0));
+    EXPECT_EQ(new_lines().size(), stocks.size());
     for (const auto& [code, lines] : new_lines())
         EXPECT_FALSE(says(join_text(lines, ""), "|old|")) << code;
 }

@@ -24,11 +24,12 @@ protected:
         return extern_lines(source.number);
     }
 
-    // Gives the closing message.
+    // Gives the closing message, and keeps what the spoil expects of it.
     std::string spoiled_run(const Source& source, Misbehaviour how, FaultScope scope = {}) {
         folder.write(L"extern_user.txt", old_text);
         market->misbehave(source.service, how, std::move(scope));
         std::string message = collect(source.item, source.entry);
+        outcome = market->outcome();
         market->behave();
         return message;
     }
@@ -36,6 +37,8 @@ protected:
     std::string item_file(Item item) const {
         return folder.read(std::wstring(text_to_utf16(item_info(item).name)) + L".txt");
     }
+
+    SpoilOutcome outcome;
 };
 
 // One source of each service, and of each way of reading a reply.
@@ -66,7 +69,7 @@ TEST_F(ForeignReplyTest, ABodyInTheOtherCharacterSetIsNotTakenForText) {
         SCOPED_TRACE(settings_key(source.service));
         const std::vector<Texts> right = right_lines(source);
         const std::string message = spoiled_run(source, other_charset);
-        if (source.service == holder_count) {
+        if (outcome.sound) {
             EXPECT_EQ(message, "");
             EXPECT_EQ(extern_lines(source.number), right);
             continue;
@@ -87,7 +90,7 @@ TEST_F(ForeignReplyTest, ALabelThatTheBytesDoNotBearOutFailsTheRequest) {
             SCOPED_TRACE(testing::Message()
                          << settings_key(source.service) << " " << static_cast<int>(how));
             const std::string message = spoiled_run(source, how);
-            if (leaves_reply_sound(source.service, how)) {
+            if (outcome.sound) {
                 EXPECT_EQ(message, "");
                 EXPECT_EQ(extern_lines(source.number), right);
                 continue;

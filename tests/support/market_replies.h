@@ -63,11 +63,19 @@ enum class Misbehaviour {
     gbk_labelled_utf8,
     ascii_labelled_latin1,  // where the body is JSON, its other characters become escapes
     utf8_labelled_latin1,
-    // Redirects to the same page, whose request then has its sound reply.
+    // Redirects to the same page, whose next request has the sound reply unless they say otherwise.
     relative_location,
     location_with_fragment,
-    redirect_away,    // to a login page, which answers with status 200
-    retyped_members,  // in the first record, a list becomes an object and a value a list
+    dotted_location,   // absolute or without its scheme, with dot segments in its path
+    cookie_redirect,   // which sets a cookie, and comes again until the cookie comes back
+    endless_redirect,  // the same, but no cookie will do
+    redirect_away,     // to a login page, which answers with status 200
+    // Texts as a company types them or a page writes them.
+    page_markup,         // references, tags and blanks at the ends of a page's texts
+    control_characters,  // in every text, raw in a page and raw or escaped in JSON
+    missing_amounts,     // a preview's amount that is null, empty or "--"
+    empty_texts,         // a search text that is empty or blank, and research without holders
+    retyped_members,     // in the first record, a list becomes an object and a value a list
 
     // These are faults of a list, in a reply that is otherwise sound.
     total_too_high,  // by one record, or by one page where it counts pages

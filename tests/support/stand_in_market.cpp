@@ -1,7 +1,9 @@
 #include "support/stand_in_market.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "platform/text.h"
@@ -16,11 +18,40 @@ constexpr const char* block_page =
 
 constexpr const char* error_text = R"({"success":false,"pages":0,"message":"Too many requests"})";
 
-enum class BodyForm { other, utf8, gbk, ascii };
+enum class BodyForm { utf8, gbk, ascii };
 
 // Where Chinese can stand as escapes: the quote list is read in pieces, and a page is HTML.
 bool has_json_body(Service service) {
     return service != Service::quote_list && service != Service::company_profile;
+}
+
+// The list of shareholder counts is known to come in either character set.
+bool comes_in_either(Service service) {
+    return service == Service::holder_count;
+}
+
+BodyForm own_form(Service service) {
+    return answers_in_utf8(service) ? BodyForm::utf8 : BodyForm::gbk;
+}
+
+BodyForm other_form(Service service) {
+    return answers_in_utf8(service) ? BodyForm::gbk : BodyForm::utf8;
+}
+
+unsigned own_code_page(Service service) {
+    return answers_in_utf8(service) ? CP_UTF8 : chinese_code_page;
+}
+
+// The other character set by its name.
+std::string other_label(Service service) {
+    return answers_in_utf8(service) ? "gbk" : "utf-8";
+}
+
+// The form that a label names. One that cannot hold Chinese says nothing of the bytes.
+std::optional<BodyForm> named_form(std::string_view label) {
+    if (label == "utf-8") return BodyForm::utf8;
+    if (label == "gbk" || label == "gb2312") return BodyForm::gbk;
+    return std::nullopt;
 }
 
 std::string json_escaped(std::wstring_view text) {
@@ -38,10 +69,7 @@ std::string json_escaped(std::wstring_view text) {
 }
 
 std::string in_form(const std::string& body, Service service, BodyForm form) {
-    const std::wstring text =
-        text_to_utf16(body, answers_in_utf8(service) ? CP_UTF8 : chinese_code_page);
-    if (form == BodyForm::other) form = answers_in_utf8(service) ? BodyForm::gbk : BodyForm::utf8;
-    if (form == BodyForm::ascii && !has_json_body(service)) return body;
+    const std::wstring text = text_to_utf16(body, own_code_page(service));
     switch (form) {
     case BodyForm::utf8: return utf16_to_text(text, CP_UTF8);
     case BodyForm::ascii: return json_escaped(text);
@@ -49,27 +77,37 @@ std::string in_form(const std::string& body, Service service, BodyForm form) {
     }
 }
 
+std::string to_utf8(std::string_view text) {
+    return utf16_to_text(text_to_utf16(text), CP_UTF8);
+}
+
 // The body in that form, under those labels. No header label gives no Content-Type, and no page
-// label takes the <meta> out of a page.
-void relabel(HttpReply& reply, Service service, BodyForm form, std::string_view header_label,
-             std::optional<std::string_view> page_label) {
+// label leaves the <meta> of a page as it is, while an empty one takes it out. It says whether the
+// labels fit the bytes or say nothing of them.
+SpoilOutcome relabel(HttpReply& reply, Service service, BodyForm form,
+                     std::string_view header_label, std::optional<std::string_view> page_label) {
+    if (form == BodyForm::ascii && !has_json_body(service)) form = own_form(service);
     reply.body = in_form(reply.body, service, form);
-    if (page_label) {
+    constexpr std::string_view own_meta = "<meta charset=\"gbk\">";
+    std::string_view meta_label = contains_text(reply.body, own_meta) ? "gbk" : "";
+    if (page_label && !meta_label.empty()) {
+        meta_label = *page_label;
         const std::string meta =
             page_label->empty()
                 ? ""
                 : "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" +
                       std::string(*page_label) + "\">";
-        reply.body = replace_text(reply.body, "<meta charset=\"gbk\">", meta);
+        reply.body = replace_text(reply.body, own_meta, meta);
     }
     if (!header_label.empty())
         reply.headers.emplace_back("Content-Type",
                                    "text/plain; charset=" + std::string(header_label));
-}
-
-// The other character set by its name.
-std::string other_label(Service service) {
-    return answers_in_utf8(service) ? "gbk" : "utf-8";
+    const std::optional<BodyForm> named =
+        named_form(header_label) ? named_form(header_label) : named_form(meta_label);
+    // ASCII is the same in every character set.
+    return {.sound =
+                is_ascii(reply.body) ||
+                (named ? *named == form : form == own_form(service) || comes_in_either(service))};
 }
 
 // The last step of the path, and the query.
@@ -78,63 +116,307 @@ std::string relative_target(std::string_view target) {
     return std::string(target.substr(target.rfind('/', path_end) + 1));
 }
 
-void spoil(HttpReply& reply, Service service, Misbehaviour how, const HttpRequest& request) {
-    using enum BodyForm;
-    switch (how) {
-    case Misbehaviour::reset: reply.fault = HttpFault::reset; break;
-    case Misbehaviour::hang: reply.fault = HttpFault::hang; break;
-    case Misbehaviour::server_error: reply.status = 500; break;
-    case Misbehaviour::html_page: reply.body = block_page; break;
-    case Misbehaviour::error_object: reply.body = error_text; break;
-    case Misbehaviour::empty_body: reply.body.clear(); break;
-    case Misbehaviour::cut_chunks: reply.chunked = true; [[fallthrough]];
-    case Misbehaviour::cut_body: reply.fault = HttpFault::cut_body; break;
-    case Misbehaviour::cut_text: reply.body.resize(reply.body.size() / 2); break;
-    case Misbehaviour::other_charset: relabel(reply, service, other, "", ""); break;
-    case Misbehaviour::other_charset_declared:
-        relabel(reply, service, other, other_label(service), other_label(service));
-        break;
-    case Misbehaviour::utf8_labelled_gbk: relabel(reply, service, utf8, "gbk", {}); break;
-    case Misbehaviour::utf8_in_gbk_page: relabel(reply, service, utf8, "", "gb2312"); break;
-    case Misbehaviour::gbk_labelled_utf8: relabel(reply, service, gbk, "utf-8", "utf-8"); break;
-    case Misbehaviour::ascii_labelled_latin1:
-        relabel(reply, service, ascii, "ISO-8859-1", {});
-        break;
-    case Misbehaviour::utf8_labelled_latin1: relabel(reply, service, utf8, "ISO-8859-1", ""); break;
-    case Misbehaviour::relative_location:
-        reply = {.status = 302, .headers = {{"Location", relative_target(request.target)}}};
-        break;
-    case Misbehaviour::location_with_fragment:
-        reply = {.status = 301,
-                 .headers = {{"Location", "http://" + request.header("Host").value_or("") +
-                                              request.target + "#top"}}};
-        break;
-    case Misbehaviour::redirect_away:
-        reply = {.status = 302, .headers = {{"Location", std::string(login_target)}}};
-        break;
-    default: break;
-    }
+std::string host(const HttpRequest& request) {
+    return request.header("Host").value_or("");
+}
+
+// The same page by a path that has dot segments: an absolute address, or one without its scheme.
+std::string dotted_target(const HttpRequest& request, int number) {
+    return number % 2 == 0 ? "http://" + host(request) + "/x/.." + request.target
+                           : "//" + host(request) + "/." + request.target;
+}
+
+constexpr std::string_view session_cookie = "visit";
+
+std::string session_value(int number) {
+    return "v" + std::to_string(number);
+}
+
+bool brings_session(const HttpRequest& request, int number) {
+    const std::string wanted = std::string(session_cookie) + "=" + session_value(number);
+    return std::ranges::any_of(
+        split_text(request.header("Cookie").value_or(""), ";"),
+        [&](const std::string& pair) { return trim_blanks(pair) == wanted; });
 }
 
 bool moves_in_place(Misbehaviour how) {
-    return how == Misbehaviour::relative_location || how == Misbehaviour::location_with_fragment;
+    using enum Misbehaviour;
+    return how == relative_location || how == location_with_fragment || how == dotted_location ||
+           how == cookie_redirect || how == endless_redirect;
+}
+
+// Whether the request that follows a redirect to the same page brings what the redirect asked for.
+bool follows_well(Misbehaviour how, const HttpRequest& request, int number) {
+    if (how == Misbehaviour::cookie_redirect) return brings_session(request, number);
+    return how != Misbehaviour::endless_redirect;
+}
+
+// The members that hold what a company has typed, and that a rule copies as it stands into a text
+// field before the last one. The research's others are figures, or words that a rule compares.
+std::vector<std::string_view> text_members(Service service) {
+    switch (service) {
+    case Service::stock_search: return {"MAINBUSIN", "BK"};
+    case Service::shareholder_research:
+        return {"gdmc", "bdbl",    "jjsj",   "jjsl", "jjgzltgbbl", "gplx", "ccgs",
+                "ccjs", "zltgbbl", "zltgbl", "gdrs", "rjltg",      "gj",   "cmjzd"};
+    default: return {};
+    }
+}
+
+// What a spoil puts round texts, in a page and in JSON, and what a reader sees of it.
+struct TextSpoil {
+    std::string page_before;
+    std::string page_after;
+    std::string json_before;
+    std::string seen;
+};
+
+TextSpoil markup_spoil() {
+    return {.page_before =
+                "　&nbsp; &lt;甲&amp;乙&gt;&quot;丙&apos;&#20013;&#x4E2D;&#X56FD;"
+                "<b>丁</b><br/>戊&#xD55C;",
+            .page_after = " &nbsp;　",
+            .seen = "<甲&乙>\"丙'中中国丁戊?"};
+}
+
+// Each control character once, between words. Where JSON has one raw, so does a service now and
+// then. CR and LF, which end a line of a page, already become blanks.
+TextSpoil control_spoil() {
+    struct Control {
+        char character;
+        bool escaped_in_json;
+    };
+    constexpr Control controls[] = {{'\0', true}, {'\x01', false}, {'\t', false},  {'\v', true},
+                                    {'\f', true}, {'\x1b', false}, {'\x1f', true}, {'\x7f', false}};
+    constexpr std::string_view words = "甲乙丙丁戊己庚辛壬";
+    TextSpoil spoil;
+    for (std::size_t index = 0; index <= std::size(controls); ++index) {
+        const std::string_view word = words.substr(2 * index, 2);
+        spoil.page_before += word;
+        spoil.json_before += word;
+        spoil.seen += word;
+        if (index == std::size(controls)) break;
+        const auto [character, escaped_in_json] = controls[index];
+        char escape[7];
+        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(character));
+        spoil.page_before += character;
+        spoil.json_before += escaped_in_json ? std::string(escape) : std::string(1, character);
+        spoil.seen += ' ';
+    }
+    return spoil;
+}
+
+// How a service writes what it does not know, one form to a record in turn. An empty form keeps
+// the value.
+struct MissingForms {
+    std::string_view member;
+    std::array<std::string_view, 3> forms;
+};
+
+constexpr MissingForms blank_texts[] = {{"MAINBUSIN", {"\"\"", "null", "\" 　 \""}},
+                                        {"BK", {"\"\"", "null", "\" 　 \""}}};
+constexpr MissingForms no_holders[] = {
+    {"sdltgd", {"[]", "null", R"([{"rq":"2020-03-31","sdltgd":[]}])"}}};
+constexpr MissingForms unknown_amounts[] = {{"forecastl", {"null", "\"\"", ""}},
+                                            {"yearearlier", {"", "", "\"--\""}}};
+
+std::span<const MissingForms> missing_forms(Service service, Misbehaviour how) {
+    if (how == Misbehaviour::missing_amounts && service == Service::data_centre)
+        return unknown_amounts;
+    if (how != Misbehaviour::empty_texts) return {};
+    if (service == Service::stock_search) return blank_texts;
+    if (service == Service::shareholder_research) return no_holders;
+    return {};
+}
+
+// Where the JSON value that begins there ends.
+std::size_t value_end(std::string_view json, std::size_t at) {
+    for (int depth = 0; at < json.size(); ++at) {
+        switch (json[at]) {
+        case '"':
+            while (++at < json.size() && json[at] != '"')
+                at += json[at] == '\\';
+            if (depth == 0) return at + 1;
+            break;
+        case '[':
+        case '{': ++depth; break;
+        case ']':
+        case '}':
+            if (depth == 0) return at;
+            if (--depth == 0) return at + 1;
+            break;
+        case ',':
+            if (depth == 0) return at;
+            break;
+        default: break;
+        }
+    }
+    return json.size();
+}
+
+// Each value of the member in turn, with its number, goes through `edit`. Inside a value that
+// stays, its own members are found as well.
+std::string with_values(std::string_view json, std::string_view member,
+                        const std::function<std::string(int, std::string_view)>& edit) {
+    const std::string key = "\"" + std::string(member) + "\":";
+    std::string edited;
+    std::size_t at = 0;
+    for (int number = 0;; ++number) {
+        const std::size_t found = json.find(key, at);
+        if (found == std::string_view::npos) return edited.append(json.substr(at));
+        const std::size_t start = found + key.size();
+        const std::string_view value = json.substr(start, value_end(json, start) - start);
+        const std::string replacement = edit(number, value);
+        edited.append(json.substr(at, start - at));
+        at = start;
+        if (replacement == value) continue;
+        edited += replacement;
+        at += value.size();
+    }
+}
+
+// Each text of a <span> without attributes, and each tag="...".
+std::string round_page_texts(std::string page, std::string_view before, std::string_view after) {
+    using namespace std::literals;
+    for (const auto& [open, close] : {std::pair{"<span>"sv, "</span>"sv}, {"tag=\""sv, "\""sv}}) {
+        for (std::size_t at = page.find(open); at != std::string::npos; at = page.find(open, at)) {
+            at += open.size();
+            const std::size_t end = page.find(close, at);
+            if (end == std::string::npos) break;
+            page.insert(end, after);
+            page.insert(at, before);
+            at = end + before.size() + after.size();
+        }
+    }
+    return page;
+}
+
+// Edits the body as UTF-8, which no byte of a character can take for a quote or a backslash.
+void edit_as_utf8(HttpReply& reply, Service service,
+                  const std::function<void(std::string&)>& edit) {
+    std::string body = in_form(reply.body, service, BodyForm::utf8);
+    edit(body);
+    reply.body = utf16_to_text(text_to_utf16(body, CP_UTF8), own_code_page(service));
+}
+
+SpoilOutcome round_texts(HttpReply& reply, Service service, const TextSpoil& spoil) {
+    edit_as_utf8(reply, service, [&](std::string& body) {
+        if (service == Service::company_profile)
+            body = round_page_texts(body, to_utf8(spoil.page_before), to_utf8(spoil.page_after));
+        for (const std::string_view member : text_members(service)) {
+            body = with_values(body, member, [&](int, std::string_view value) {
+                if (!value.starts_with('"')) return std::string(value);
+                return "\"" + to_utf8(spoil.json_before) + std::string(value.substr(1));
+            });
+        }
+    });
+    return {.seen = spoil.seen};
+}
+
+SpoilOutcome without_values(HttpReply& reply, Service service, Misbehaviour how, int number) {
+    edit_as_utf8(reply, service, [&](std::string& body) {
+        for (const auto& [member, forms] : missing_forms(service, how)) {
+            body = with_values(body, member, [&](int record, std::string_view value) {
+                const std::string_view form = forms[(number + record) % forms.size()];
+                return form.empty() ? std::string(value) : to_utf8(form);
+            });
+        }
+    });
+    // A figure that a service does not know is no fault, while a record without text or holders is
+    // no record.
+    const bool figures = how == Misbehaviour::missing_amounts;
+    return {.sound = figures, .lacks_figures = figures};
+}
+
+// Gives what the spoil leaves the program to do. The number of the request picks a case where it
+// has several.
+SpoilOutcome spoil(HttpReply& reply, Service service, Misbehaviour how, const HttpRequest& request,
+                   int number) {
+    using enum Misbehaviour;
+    const std::string same_page = "http://" + host(request) + request.target;
+    switch (how) {
+    case reset: reply.fault = HttpFault::reset; break;
+    case hang: reply.fault = HttpFault::hang; break;
+    case server_error: reply.status = 500; break;
+    case html_page: reply.body = block_page; break;
+    case error_object: reply.body = error_text; break;
+    case empty_body: reply.body.clear(); break;
+    case cut_chunks: reply.chunked = true; [[fallthrough]];
+    case cut_body: reply.fault = HttpFault::cut_body; break;
+    case cut_text: reply.body.resize(reply.body.size() / 2); break;
+    case other_charset: return relabel(reply, service, other_form(service), "", "");
+    case other_charset_declared:
+        return relabel(reply, service, other_form(service), other_label(service),
+                       other_label(service));
+    case utf8_labelled_gbk: return relabel(reply, service, BodyForm::utf8, "gbk", {});
+    case utf8_in_gbk_page: return relabel(reply, service, BodyForm::utf8, "", "gb2312");
+    case gbk_labelled_utf8: return relabel(reply, service, BodyForm::gbk, "utf-8", "utf-8");
+    case ascii_labelled_latin1: return relabel(reply, service, BodyForm::ascii, "ISO-8859-1", {});
+    case utf8_labelled_latin1: return relabel(reply, service, BodyForm::utf8, "ISO-8859-1", "");
+    case relative_location:
+        reply = {.status = 302, .headers = {{"Location", relative_target(request.target)}}};
+        return {};
+    case location_with_fragment:
+        reply = {.status = 301, .headers = {{"Location", same_page + "#top"}}};
+        return {};
+    case dotted_location:
+        reply = {.status = 302, .headers = {{"Location", dotted_target(request, number)}}};
+        return {};
+    case cookie_redirect:
+    case endless_redirect:
+        reply = {.status = 302,
+                 .headers = {{"Location", same_page},
+                             {"Set-Cookie", std::string(session_cookie) + "=" +
+                                                session_value(number) + "; Path=/; HttpOnly"}}};
+        return {.sound = how == cookie_redirect};
+    case redirect_away:
+        reply = {.status = 302, .headers = {{"Location", std::string(login_target)}}};
+        break;
+    case page_markup: return round_texts(reply, service, markup_spoil());
+    case control_characters: return round_texts(reply, service, control_spoil());
+    case missing_amounts:
+    case empty_texts: return without_values(reply, service, how, number);
+    default: break;
+    }
+    return {.sound = false};
+}
+
+void take_in(SpoilOutcome& outcome, const SpoilOutcome& strike) {
+    outcome.sound = outcome.sound && strike.sound;
+    if (!strike.seen.empty()) outcome.seen = strike.seen;
+    outcome.lacks_figures = outcome.lacks_figures || strike.lacks_figures;
 }
 
 }  // namespace
 
-bool leaves_reply_sound(Service service, Misbehaviour how) {
-    using enum Misbehaviour;
-    // Only these two insist on GBK; the shareholder counts come in either.
-    const bool takes_utf8 = service != Service::stock_search && service != Service::company_profile;
+bool SpoilOutcome::reads_as(std::string_view right, std::string_view line) const {
+    const std::string seen_line = seen.empty() ? std::string(line) : replace_text(line, seen, "");
+    if (!lacks_figures) return seen_line == right;
+    const auto parts = [](std::string_view text) {
+        return split_text(replace_text(replace_text(text, "～", ","), "|", ","), ",");
+    };
+    return std::ranges::equal(parts(right), parts(seen_line),
+                              [](const std::string& wanted, const std::string& part) {
+                                  return part == wanted || part == "-";
+                              });
+}
+
+bool SpoilOutcome::reads_as(std::span<const std::string> right,
+                            std::span<const std::string> lines) const {
+    return std::ranges::equal(right, lines,
+                              [this](const std::string& wanted, const std::string& line) {
+                                  return reads_as(std::string_view(wanted), std::string_view(line));
+                              });
+}
+
+bool can_spoil(Service service, Misbehaviour how) {
     switch (how) {
-    case other_charset: return service == Service::holder_count;
-    case utf8_in_gbk_page:
-    case utf8_labelled_latin1: return takes_utf8;
-    case other_charset_declared:
-    case ascii_labelled_latin1:
-    case relative_location:
-    case location_with_fragment: return true;
-    default: return false;
+    case Misbehaviour::page_markup: return service == Service::company_profile;
+    case Misbehaviour::control_characters:
+        return service == Service::company_profile || !text_members(service).empty();
+    case Misbehaviour::missing_amounts:
+    case Misbehaviour::empty_texts: return !missing_forms(service, how).empty();
+    default: return true;
     }
 }
 
@@ -156,19 +438,18 @@ std::string StandInMarket::services_section() const {
 }
 
 void StandInMarket::misbehave(Service service, Misbehaviour how, FaultScope scope) {
-    if (how == Misbehaviour::refuse) return server(service).refuse_connections();
-    add({.service = service,
-         .scope = std::move(scope),
-         .tamperer = [service, how](
-                         HttpReply& reply,
-                         const HttpRequest& request) { spoil(reply, service, how, request); },
-         .how = how});
+    if (how == Misbehaviour::refuse) {
+        {
+            const std::lock_guard lock(mutex_);
+            outcome_.sound = false;
+        }
+        return server(service).refuse_connections();
+    }
+    add({.service = service, .scope = std::move(scope), .how = how});
 }
 
 void StandInMarket::tamper(Service service, Tamperer tamperer, FaultScope scope) {
-    add({.service = service,
-         .scope = std::move(scope),
-         .tamperer = [tamperer](HttpReply& reply, const HttpRequest&) { tamperer(reply); }});
+    add({.service = service, .scope = std::move(scope), .tamperer = std::move(tamperer)});
 }
 
 void StandInMarket::behave() {
@@ -176,6 +457,12 @@ void StandInMarket::behave() {
         server->refuse_connections(false);
     const std::lock_guard lock(mutex_);
     faults_.clear();
+    outcome_ = {};
+}
+
+SpoilOutcome StandInMarket::outcome() const {
+    const std::lock_guard lock(mutex_);
+    return outcome_;
 }
 
 std::vector<std::string> StandInMarket::targets(Service service) const {
@@ -203,10 +490,17 @@ void StandInMarket::keep_log(bool keep) {
         server->keep_log(keep);
 }
 
-bool StandInMarket::Fault::strikes(Service asked, std::string_view target) {
-    if (asked != service || target.find(scope.only) == not_found) return false;
-    // The request that follows its redirect is a sound one.
-    if (std::exchange(moved, {}) == target) return false;
+bool StandInMarket::Fault::strikes(Service asked_of, const HttpRequest& request,
+                                   std::string_view target) {
+    if (asked_of != service || target.find(scope.only) == not_found) return false;
+    // The request that follows its redirect is a sound one, if it brings what the redirect asked
+    // for; else it is redirected again.
+    if (std::exchange(moved, {}) == target) {
+        if (follows_well(how, request, number)) return false;
+        moved = target;
+        return true;
+    }
+    number = asked++;
     if (scope.after > 0) {
         --scope.after;
         return false;
@@ -229,7 +523,7 @@ HttpReply StandInMarket::answer(Service service, const HttpRequest& request) {
     std::vector<const Fault*> striking;
     Misbehaviour how = Misbehaviour::none;
     for (Fault& fault : faults_) {
-        if (!fault.strikes(service, target)) continue;
+        if (!fault.strikes(service, request, target)) continue;
         striking.push_back(&fault);
         how = std::max(how, fault.how);
     }
@@ -240,8 +534,13 @@ HttpReply StandInMarket::answer(Service service, const HttpRequest& request) {
         return {.status = 404};
     }
     HttpReply reply{.body = std::move(*body)};
-    for (const Fault* fault : striking)
-        fault->tamperer(reply, request);
+    for (const Fault* fault : striking) {
+        if (fault->tamperer) {
+            fault->tamperer(reply);
+        } else {
+            take_in(outcome_, spoil(reply, service, fault->how, request, fault->number));
+        }
+    }
     return reply;
 }
 

@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <span>
 
 #include "support/http_server.h"
 #include "support/market_replies.h"
@@ -23,9 +24,26 @@ struct FaultScope {
     int times = std::numeric_limits<int>::max();
 };
 
-// Whether a reply that is spoiled so must still be taken: its label fits its bytes or says nothing
-// of them, or it leads to the same page.
-bool leaves_reply_sound(Service service, Misbehaviour how);
+// What the spoiled replies leave the program to do, as the spoils themselves say it.
+struct SpoilOutcome {
+    // Every reply is one that must be taken without a word: its label fits its bytes or says
+    // nothing of them, it leads to the same page, or its text only reads otherwise. A reply that is
+    // not may still be taken, where the record or the list bears it.
+    bool sound = true;
+    // What a reader sees of the text that was put before texts, which then stands before them in
+    // the lines.
+    std::string seen;
+    // Some figures are missing, and read "-" where the right lines have them.
+    bool lacks_figures = false;
+
+    // Whether lines written from the replies are the right ones as a reader of the replies sees
+    // them.
+    bool reads_as(std::string_view right, std::string_view line) const;
+    bool reads_as(std::span<const std::string> right, std::span<const std::string> lines) const;
+};
+
+// Whether the way can change a reply of the service at all: only some replies have such texts.
+bool can_spoil(Service service, Misbehaviour how);
 
 class StandInMarket {
 public:
@@ -43,8 +61,10 @@ public:
     void misbehave(Service service, Misbehaviour how, FaultScope scope = {});
     // Lets the routine change the sound reply.
     void tamper(Service service, Tamperer tamperer, FaultScope scope = {});
-    // Ends every fault.
+    // Ends every fault, and forgets what they did.
     void behave();
+    // Of the replies that were spoiled since the last `behave`.
+    SpoilOutcome outcome() const;
 
     // The targets asked of a service, in order and with their escapes undone.
     std::vector<std::string> targets(Service service) const;
@@ -58,11 +78,13 @@ private:
     struct Fault {
         Service service;
         FaultScope scope;
-        std::function<void(HttpReply&, const HttpRequest&)> tamperer;
+        Tamperer tamperer;  // in the place of a misbehaviour
         Misbehaviour how = Misbehaviour::none;
+        int asked = 0;      // the requests in its scope so far
+        int number = 0;     // of the request that it strikes, by which a spoil picks its case
         std::string moved;  // a target that it redirected to itself, which is next asked again
 
-        bool strikes(Service asked, std::string_view target);
+        bool strikes(Service service, const HttpRequest& request, std::string_view target);
     };
 
     HttpServer& server(Service service) const { return *servers_[static_cast<int>(service)]; }
@@ -72,6 +94,7 @@ private:
     Market market_;
     mutable std::mutex mutex_;
     std::vector<Fault> faults_;
+    SpoilOutcome outcome_;
     std::vector<std::string> rejected_;
     std::vector<std::unique_ptr<HttpServer>> servers_;  // last, so that they stop first
 };
