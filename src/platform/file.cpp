@@ -116,13 +116,13 @@ Failure read_failure(const Path& path, Error error) {
     return {"无法读取 " + file_name_of(path) + "（" + describe(error) + "）。"};
 }
 
-// UTF-16, or UTF-8 with Chinese in it, as an editor may save a text.
+// UTF-16, or UTF-8 with its mark or with Chinese in it, as an editor may save a text.
 bool is_unicode(std::string_view bytes) {
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+    for (const std::string_view mark : {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"}) {
+        if (bytes.starts_with(mark)) return true;
+    }
     if (bytes.substr(0, 2).find('\0') != not_found) return true;
-    const bool long_characters =
-        std::ranges::any_of(bytes, [](unsigned char byte) { return byte >= 0xE0; });
-    return long_characters && reads_as_utf8(bytes);
+    return reads_as_chinese_utf8(bytes);
 }
 
 Failure not_code_page_936(const Path& path) {
