@@ -17,14 +17,14 @@ std::size_t find_from_start(std::string_view text, std::string_view marker,
     return find_text(text, marker, offset_of(options.start.value_or(1)), options.letter_case);
 }
 
-constexpr char32_t last_code_point = 0x10FFFF;
+constexpr char32_t beyond_every_plane = 0x110000;
 constexpr char32_t last_plane_end = 0xFFFF;
 constexpr char32_t first_surrogate = 0xD800;
 constexpr char32_t last_surrogate = 0xDFFF;
 constexpr char32_t no_break_space = 0xA0;
 // Between "&" and ";". No named reference is longer, and a number may have leading zeros.
 constexpr std::size_t longest_reference = 32;
-// Beyond the last code point, however they are read.
+// More digits than these, however they are read, are beyond every plane.
 constexpr std::size_t most_digits = 8;
 
 // The named references that pages use for text, each with its character.
@@ -68,7 +68,7 @@ std::optional<char32_t> referenced_character(std::string_view name) {
     const std::string_view allowed = hexadecimal ? "0123456789abcdefABCDEF" : "0123456789";
     if (digits.empty() || digits.find_first_not_of(allowed) != not_found) return std::nullopt;
     digits = without_leading_zeros(digits);
-    if (digits.size() > most_digits) return last_code_point + 1;
+    if (digits.size() > most_digits) return beyond_every_plane;
     return static_cast<char32_t>(std::stoul(std::string(digits), nullptr, hexadecimal ? 16 : 10));
 }
 
