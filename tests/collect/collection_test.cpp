@@ -293,6 +293,19 @@ TEST_F(CollectionTest, AnUpdateThatCannotBeMadeChangesNothingAndSaysWhy) {
         const auto lock = folder.lock(name, FILE_SHARE_READ);
         EXPECT_TRUE(says(collect({Item::main_cost}), "无法写入 " + utf16_to_text(name)));
     }
+    // A folder of that name is no file that another program holds.
+    for (const auto& [name, item] : {std::pair{L"主控成本.txt", Item::main_cost},
+                                     {L"extern_user.txt", Item::main_cost},
+                                     {L"利润断层.txt", Item::profit_gap}}) {
+        const Path path = folder / name;
+        const Path aside = path + L".aside";
+        MoveFileW(path.c_str(), aside.c_str());
+        CreateDirectoryW(path.c_str(), nullptr);
+        EXPECT_TRUE(
+            says(collect({item}), "无法写入 " + utf16_to_text(name) + "（这是一个文件夹）"));
+        RemoveDirectoryW(path.c_str());
+        MoveFileW(aside.c_str(), path.c_str());
+    }
     replace_in_settings("股票代码=真", "股票代码=假");
     EXPECT_TRUE(says(collect({Item::main_cost}), "extern_user.txt 未改动"));
     EXPECT_EQ(extern_text(), old_text);
