@@ -22,10 +22,10 @@ void count_checked_items(Collection& collection) {
     collection.CheckedCountLabel.label_set_text(std::to_string(checked));
 }
 
-// An item without fields has fixed columns, which its collector sets. Its update still goes by the
-// settings that are stored for it.
+// An item without fields has fixed columns, which its collector sets, and its update goes by fixed
+// numbers or by its own file: nothing of its section counts.
 Result<ItemSettings> prepare_export_columns(DataExchange& data, const ItemInfo& info) {
-    if (info.fields.empty()) return read_item_settings(data.folder, info.item);
+    if (info.fields.empty()) return ItemSettings();
     clear_export_columns(data);
     return apply_stored_settings(data, info.item);
 }

@@ -274,6 +274,18 @@ TEST_F(CollectionTest, SettingsNeedOnlyBeReadableButInTheRightEncoding) {
     }
 }
 
+// An item without fields has fixed columns and numbers, and takes nothing from its section.
+TEST_F(CollectionTest, AnItemWithoutFieldsNeedsNoSettingsOnceTheRunHasBegun) {
+    open();
+    const std::wstring wide = text_to_utf16(folder.read(L"sc.ini"));
+    at_request(Service::data_centre, 1, [&] {
+        folder.write(L"sc.ini",
+                     std::string(reinterpret_cast<const char*>(wide.data()), 2 * wide.size()));
+    });
+    EXPECT_EQ(collect({Item::main_cost, Item::eps_forecast}), "");
+    EXPECT_EQ(ages(3) + ages(233), "nnnnnn");
+}
+
 TEST_F(CollectionTest, TheProfitGapAndTheForecastEmptyTheListsBeforeTheyAsk) {
     open();
     for (const auto& [item, service] : {std::pair{Item::profit_gap, Service::data_centre},
