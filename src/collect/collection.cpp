@@ -69,8 +69,10 @@ void collect_item(CollectionRun& run, const ItemInfo& info) {
 
 Result<> collect_checked_items(Collection& collection) {
     DataExchange& data = collection.data;
-    // The collectors take their numbers from the file, which must therefore be what the list shows.
-    if (Result<> saved = save_item_list(data); !saved) return saved;
+    // The collectors take their numbers from the file, which must therefore be what the list shows:
+    // a number set in the list may not have reached it yet.
+    if (Result<> saved = save_item_list(data); !saved)
+        return Failure{saved.reason() + "本次未采集任何项目。"};
     count_checked_items(collection);
     const Result<IniFile> settings = read_ini_file(settings_path(data.folder));
     if (!settings) return settings.failure();

@@ -14,7 +14,8 @@ inline constexpr int item_status_column = 4;
 
 // Appends one row to a line of the file. The list must have its columns.
 Result<> load_item_list(DataExchange& data);
-// Refuses when the file could not be read at the start.
+// Writes only the numbers that the rows changed. Refuses when the file could not be read at the
+// start, or has been changed by another program since.
 Result<> save_item_list(DataExchange& data);
 
 // Null for a row that is unchecked, or whose name is not that of the item of its fixed row.

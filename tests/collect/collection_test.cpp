@@ -334,6 +334,8 @@ TEST_F(CollectionTest, ARowIsCollectedOnlyUnderTheNameOfItsItem) {
               "数据号.txt 的第 2 行不是概念题材，此项未采集。");
     EXPECT_EQ(ages(2) + ages(3), "ooonnn");
     EXPECT_EQ(checked_items(), "01000000");
+    // The file is left as the user wrote it.
+    EXPECT_TRUE(says(folder.read(L"数据号.txt"), "主控成本 |\t3\r\n"));
 }
 
 TEST_F(CollectionTest, AnExtraFirstLineMovesNoItemOntoAnotherRow) {
@@ -349,6 +351,29 @@ TEST_F(CollectionTest, AnExtraFirstLineMovesNoItemOntoAnotherRow) {
     EXPECT_EQ(boxes.take_texts(), misplaced + "\r\n数据号.txt 的第 9 行不是任何一项，此项未采集。");
     EXPECT_EQ(market->request_count(), 0u);
     EXPECT_EQ(extern_text(), old_text);
+}
+
+TEST_F(CollectionTest, AnEditOfTheItemListWhileTheProgramIsOpenIsNeverUndone) {
+    open();
+    const std::string stored = folder.read(L"数据号.txt");
+    const std::string edited = replace_text(stored, "主控成本| 3 ", "主控成本| 9 ");
+    for (const std::string& bytes : {edited, stored + "\r\n", std::string()}) {
+        folder.write(L"数据号.txt", bytes);
+        EXPECT_EQ(collect({Item::main_cost}),
+                  "数据号.txt 在本程序打开后被改动过，程序没有改写它，请重新打开程序。"
+                  "本次未采集任何项目。");
+        EXPECT_TRUE(folder.read(L"数据号.txt") == bytes);
+    }
+    DeleteFileW((folder / L"数据号.txt").c_str());
+    EXPECT_TRUE(says(collect({Item::main_cost}), "被改动过"));
+    EXPECT_EQ(folder.read(L"数据号.txt"), "(missing)");
+    EXPECT_EQ(market->request_count(), 0u);
+    EXPECT_EQ(extern_text(), old_text);
+
+    // Put back as it was, it is the program's again.
+    folder.write(L"数据号.txt", stored);
+    EXPECT_EQ(collect({Item::main_cost}), "");
+    EXPECT_EQ(ages(3), "nnn");
 }
 
 TEST_F(CollectionTest, StopEndsTheRunningItemAndTheRunGoesOn) {
