@@ -81,10 +81,11 @@ Result<> collect_checked_items(Collection& collection) {
     const int rows = data.ItemList.listview_row_count();
     for (int row = 1; row <= rows && process_messages(); ++row) {
         if (!data.ItemList.listview_row_checked(row)) continue;
-        if (const ItemInfo* info = checked_item(data, row)) {
+        if (const ItemInfo* info = row_item(data, row)) {
             collect_item(run, *info);
         } else {
-            run.problems.push_back(misplaced_line_text(row) + "，此项未采集。");
+            const std::string name = data.ItemList.listview_get_cell_text(row, item_name_column);
+            run.problems.push_back(misplaced_line_text(row, name) + "，此项未采集。");
         }
     }
     if (run.problems.empty()) return {};

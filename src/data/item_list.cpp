@@ -52,11 +52,15 @@ Result<> save_item_list(DataExchange& data) {
     return write_item_numbers(data.folder, *data.item_list_text, numbers);
 }
 
-const ItemInfo* checked_item(const DataExchange& data, int row) {
+const ItemInfo* row_item(const DataExchange& data, int row) {
     const ItemInfo* const info = item_at_row(row);
-    if (!info || !data.ItemList.listview_row_checked(row)) return nullptr;
+    if (!info) return nullptr;
     return data.ItemList.listview_get_cell_text(row, item_name_column) == info->name ? info
                                                                                      : nullptr;
+}
+
+const ItemInfo* checked_item(const DataExchange& data, int row) {
+    return data.ItemList.listview_row_checked(row) ? row_item(data, row) : nullptr;
 }
 
 std::string shown_data_number(const DataExchange& data, int row) {

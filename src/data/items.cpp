@@ -79,6 +79,10 @@ std::string with_numbers(std::string_view text, std::span<const std::string> num
     return written.append(copied, text.data() + text.size());
 }
 
+bool is_item_name(std::string_view name) {
+    return std::ranges::any_of(item_table, [&](const ItemInfo& info) { return info.name == name; });
+}
+
 }  // namespace
 
 const ItemInfo& item_info(Item item) {
@@ -125,10 +129,15 @@ Result<> write_item_numbers(const Path& folder, std::string& known,
     return {};
 }
 
-std::string misplaced_line_text(int row) {
+std::string misplaced_line_text(int row, std::string_view found_name) {
+    const std::string line = "数据号.txt 的第 " + std::to_string(row) + " 行";
     const ItemInfo* const info = item_at_row(row);
-    return "数据号.txt 的第 " + std::to_string(row) + " 行不是" +
-           (info ? std::string(info->name) : "任何一项");
+    if (!info) return line + "是多余的一行";
+    const std::string wanted = "，这里应是" + std::string(info->name);
+    if (found_name.empty()) return line + "没有项目名称" + wanted;
+    if (is_item_name(found_name))
+        return line + "是" + std::string(found_name) + wanted + "（各项须按原有顺序排列）";
+    return line + "是“" + std::string(found_name) + "”" + wanted;
 }
 
 Result<std::string> read_item_data_number(const Path& folder, Item item) {
@@ -137,8 +146,8 @@ Result<std::string> read_item_data_number(const Path& folder, Item item) {
     const std::string name(item_info(item).name);
     const int row = item_row(item);
     // Another item's number would have an update remove that item's lines.
-    if (std::ssize(*items) < row || (*items)[row - 1].name != name)
-        return Failure{misplaced_line_text(row) + "。"};
+    const std::string found = std::ssize(*items) < row ? "" : (*items)[row - 1].name;
+    if (found != name) return Failure{misplaced_line_text(row, found) + "。"};
     const std::string number = trim_blanks((*items)[row - 1].stored_number);
     if (!is_digits(number)) return Failure{name + "的数据号缺失或不是数字。"};
     return number;

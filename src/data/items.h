@@ -100,8 +100,8 @@ Result<std::vector<DataItem>> read_item_list(const Path& folder);
 Result<> write_item_numbers(const Path& folder, std::string& known,
                             std::span<const std::string> numbers);
 
-// "数据号.txt 的第 2 行不是概念题材", for a line that is not its row's item.
-std::string misplaced_line_text(int row);
+// "数据号.txt 的第 2 行是主营业务，这里应是概念题材……", for a line that is not its row's item.
+std::string misplaced_line_text(int row, std::string_view found_name);
 
 // The digits on the item's own line of the file; a failure when there are none to be had.
 Result<std::string> read_item_data_number(const Path& folder, Item item);

@@ -331,24 +331,28 @@ TEST_F(CollectionTest, ARowIsCollectedOnlyUnderTheNameOfItsItem) {
     open();
     EXPECT_EQ(program->data.ItemList.listview_get_cell_text(3, item_number_column), "[ 3 ]");
     EXPECT_EQ(collect({Item::concepts, Item::main_cost}),
-              "数据号.txt 的第 2 行不是概念题材，此项未采集。");
+              "数据号.txt 的第 2 行是“概念题材｜ 2”，这里应是概念题材，此项未采集。");
     EXPECT_EQ(ages(2) + ages(3), "ooonnn");
     EXPECT_EQ(checked_items(), "01000000");
     // The file is left as the user wrote it.
     EXPECT_TRUE(says(folder.read(L"数据号.txt"), "主控成本 |\t3\r\n"));
+
+    program->data.ItemList.listview_set_cell_text(1, item_name_column, "");
+    EXPECT_EQ(collect({Item::main_business}),
+              "数据号.txt 的第 1 行没有项目名称，这里应是主营业务，此项未采集。");
 }
 
 TEST_F(CollectionTest, AnExtraFirstLineMovesNoItemOntoAnotherRow) {
     folder.write(L"数据号.txt", "说明\r\n" + folder.read(L"数据号.txt"));
     open();
     const std::string misplaced =
-        "数据号.txt 的第 3 行不是主控成本，此项未采集。\r\n"
-        "数据号.txt 的第 5 行不是利润断层，此项未采集。";
+        "数据号.txt 的第 3 行是概念题材，这里应是主控成本（各项须按原有顺序排列），此项未采集。\r\n"
+        "数据号.txt 的第 5 行是流通股东，这里应是利润断层（各项须按原有顺序排列），此项未采集。";
     EXPECT_EQ(collect({Item::main_cost, Item::profit_gap}), misplaced);
     EXPECT_EQ(checked_items(), "001010000");
     program->data.ItemList.listview_set_row_checked(9, true);
     user().click(collection().StartButton);
-    EXPECT_EQ(boxes.take_texts(), misplaced + "\r\n数据号.txt 的第 9 行不是任何一项，此项未采集。");
+    EXPECT_EQ(boxes.take_texts(), misplaced + "\r\n数据号.txt 的第 9 行是多余的一行，此项未采集。");
     EXPECT_EQ(market->request_count(), 0u);
     EXPECT_EQ(extern_text(), old_text);
 }
