@@ -47,21 +47,30 @@ bool is_host(std::string_view host) {
     });
 }
 
-// A typing error in an address would otherwise reach the user as a service that does not answer.
-bool is_web_address(std::string_view address) {
+bool is_port(std::string_view port) {
+    return is_digits(port) && port.size() <= longest_port && text_to_integer(port) >= 1 &&
+           text_to_integer(port) <= most_port;
+}
+
+// What is wrong with an address, or nothing. A typing error would otherwise reach the user as a
+// service that does not answer.
+std::string_view web_address_fault(std::string_view address) {
     std::size_t host = 0;
     for (const std::string_view scheme : {"http://", "https://"}) {
         if (same_text(address.substr(0, scheme.size()), scheme, LetterCase::ignored))
             host = scheme.size();
     }
-    if (host == 0) return false;
+    if (host == 0) return "须以 http:// 或 https:// 开头";
     const std::string_view authority = address.substr(host, address.find('/', host) - host);
+    for (const std::string_view blank : {" ", "\t", "　"}) {
+        if (contains_text(authority, blank)) return "其中有空格";
+    }
+    if (contains_text(authority, "@")) return "不能含有用户名";
     const std::size_t colon = authority.rfind(':');
-    if (colon == not_found || authority.ends_with(']')) return is_host(authority);
-    if (!is_host(authority.substr(0, colon))) return false;
-    const std::string_view port = authority.substr(colon + 1);
-    return is_digits(port) && port.size() <= longest_port && text_to_integer(port) >= 1 &&
-           text_to_integer(port) <= most_port;
+    const bool has_port = colon != not_found && !authority.ends_with(']');
+    if (!is_host(authority.substr(0, has_port ? colon : authority.size()))) return "主机名无效";
+    if (has_port && !is_port(authority.substr(colon + 1))) return "端口须是 1 到 65535 的数字";
+    return {};
 }
 
 bool is_redirect(int status) {
@@ -131,8 +140,10 @@ Result<> Services::check_configured(Service service) const {
     const std::string& address = addresses_[static_cast<int>(service)];
     if (address.empty())
         return Failure{"sc.ini 的 [services] 中没有设置 " + key_of(service) + "。"};
-    if (!is_web_address(address))
-        return Failure{"sc.ini 的 [services] 中 " + key_of(service) + " 的地址无效。"};
+    if (const std::string_view fault = web_address_fault(address); !fault.empty()) {
+        return Failure{"sc.ini 的 [services] 中 " + key_of(service) + " 的地址无效：" +
+                       std::string(fault) + "。"};
+    }
     return {};
 }
 

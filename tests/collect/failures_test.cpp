@@ -91,15 +91,32 @@ TEST_F(CollectionFailureTest, AnAddressThatIsNoneFailsBeforeAnyRequest) {
         replace_in_settings("data_centre=" + written, "data_centre=" + next);
         written = next;
     };
-    for (const std::string& wrong :
-         Texts{"127.0.0.1:" + port, "http://127.0.0.1:99999", "http://127.0.0.1：" + port,
-               "http://127.0.0.1:0", "http://127.0.0.1:", "http://:" + port,
-               "ftp://127.0.0.1:" + port, "http://127.0.0.1:" + port + "x",
-               "http://127.0.0.1 :" + port, "http://"}) {
+    const std::string scheme = "须以 http:// 或 https:// 开头";
+    const std::string blank = "其中有空格";
+    const std::string user_name = "不能含有用户名";
+    const std::string port_fault = "端口须是 1 到 65535 的数字";
+    const std::string host = "主机名无效";
+    const std::pair<std::string, std::string> cases[] = {
+        {"127.0.0.1:" + port, scheme},
+        {"ftp://127.0.0.1:" + port, scheme},
+        {"http://127.0.0.1 :" + port, blank},
+        {"http://127.0.0.1:\t" + port, blank},
+        {"http://127.0.0.1　:" + port, blank},
+        {"http://user@127.0.0.1:" + port, user_name},
+        {"https://user:secret@127.0.0.1:" + port + "/", user_name},
+        {"http://127.0.0.1:99999", port_fault},
+        {"http://127.0.0.1:0", port_fault},
+        {"http://127.0.0.1:", port_fault},
+        {"http://127.0.0.1:" + port + "x", port_fault},
+        {"http://127.0.0.1：" + port, host},
+        {"http://:" + port, host},
+        {"http:///", host},
+    };
+    for (const auto& [wrong, why] : cases) {
         SCOPED_TRACE(wrong);
         write(wrong);
         expect_failure(Item::main_cost, any_entry,
-                       "sc.ini 的 [services] 中 data_centre 的地址无效");
+                       "sc.ini 的 [services] 中 data_centre 的地址无效：" + why + "。");
     }
     EXPECT_EQ(market->request_count(), 0u);
     for (const std::string& sound : Texts{"HTTP://127.0.0.1:" + port + "/", address + "/"}) {
