@@ -63,12 +63,20 @@ TEST_F(DamagedFileTrial, ImportedSpreadsheet) {
 TEST_F(DamagedFileTrial, ItemList) {
     const wchar_t* const name = L"数据号.txt";
     for_each_damage(name, folder.read(name), [&] {
-        const auto items = read_item_list(folder.path());
-        if (refused_as_unicode(items)) return;
+        Result<std::string> text = read_item_list_text(folder.path());
+        if (refused_as_unicode(text)) return;
         const auto number = read_item_data_number(folder.path(), some_item());
         EXPECT_TRUE(!number || is_digits(*number));
-        ASSERT_TRUE(write_item_list(folder.path(), *items));
-        EXPECT_EQ(expect_lines_of(2, folder.read(name)), std::ssize(*items));
+        // Every row gets a new number, and keeps its name.
+        const std::vector<DataItem> items = item_list_of(*text);
+        ASSERT_TRUE(write_item_numbers(folder.path(), *text,
+                                       std::vector<std::string>(items.size(), " 9 ")));
+        const std::vector<DataItem> written = *read_item_list(folder.path());
+        ASSERT_EQ(written.size(), items.size());
+        for (std::size_t row = 0; row < items.size(); ++row) {
+            EXPECT_EQ(written[row].name, items[row].name);
+            EXPECT_EQ(trim_blanks(written[row].stored_number), "9");
+        }
     });
 }
 

@@ -22,10 +22,10 @@ void count_checked_items(Collection& collection) {
     collection.CheckedCountLabel.label_set_text(std::to_string(checked));
 }
 
-// An item without fields has fixed columns, which its collector sets. Its update still goes by the
-// settings that are stored for it.
+// An item without fields has fixed columns, which its collector sets, and its update goes by fixed
+// numbers or by its own file: nothing of its section counts.
 Result<ItemSettings> prepare_export_columns(DataExchange& data, const ItemInfo& info) {
-    if (info.fields.empty()) return read_item_settings(data.folder, info.item);
+    if (info.fields.empty()) return ItemSettings();
     clear_export_columns(data);
     return apply_stored_settings(data, info.item);
 }
@@ -69,8 +69,10 @@ void collect_item(CollectionRun& run, const ItemInfo& info) {
 
 Result<> collect_checked_items(Collection& collection) {
     DataExchange& data = collection.data;
-    // The collectors take their numbers from the file, which must therefore be what the list shows.
-    if (Result<> saved = save_item_list(data); !saved) return saved;
+    // The collectors take their numbers from the file, which must therefore be what the list shows:
+    // a number set in the list may not have reached it yet.
+    if (Result<> saved = save_item_list(data); !saved)
+        return Failure{saved.reason() + "本次未采集任何项目。"};
     count_checked_items(collection);
     const Result<IniFile> settings = read_ini_file(settings_path(data.folder));
     if (!settings) return settings.failure();
@@ -79,10 +81,11 @@ Result<> collect_checked_items(Collection& collection) {
     const int rows = data.ItemList.listview_row_count();
     for (int row = 1; row <= rows && process_messages(); ++row) {
         if (!data.ItemList.listview_row_checked(row)) continue;
-        if (const ItemInfo* info = checked_item(data, row)) {
+        if (const ItemInfo* info = row_item(data, row)) {
             collect_item(run, *info);
         } else {
-            run.problems.push_back(misplaced_line_text(row) + "，此项未采集。");
+            const std::string name = data.ItemList.listview_get_cell_text(row, item_name_column);
+            run.problems.push_back(misplaced_line_text(row, name) + "，此项未采集。");
         }
     }
     if (run.problems.empty()) return {};

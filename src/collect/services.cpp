@@ -47,21 +47,30 @@ bool is_host(std::string_view host) {
     });
 }
 
-// A typing error in an address would otherwise reach the user as a service that does not answer.
-bool is_web_address(std::string_view address) {
+bool is_port(std::string_view port) {
+    return is_digits(port) && port.size() <= longest_port && text_to_integer(port) >= 1 &&
+           text_to_integer(port) <= most_port;
+}
+
+// What is wrong with an address, or nothing. A typing error would otherwise reach the user as a
+// service that does not answer.
+std::string_view web_address_fault(std::string_view address) {
     std::size_t host = 0;
     for (const std::string_view scheme : {"http://", "https://"}) {
         if (same_text(address.substr(0, scheme.size()), scheme, LetterCase::ignored))
             host = scheme.size();
     }
-    if (host == 0) return false;
+    if (host == 0) return "须以 http:// 或 https:// 开头";
     const std::string_view authority = address.substr(host, address.find('/', host) - host);
+    for (const std::string_view blank : {" ", "\t", "　"}) {
+        if (contains_text(authority, blank)) return "其中有空格";
+    }
+    if (contains_text(authority, "@")) return "不能含有用户名";
     const std::size_t colon = authority.rfind(':');
-    if (colon == not_found || authority.ends_with(']')) return is_host(authority);
-    if (!is_host(authority.substr(0, colon))) return false;
-    const std::string_view port = authority.substr(colon + 1);
-    return is_digits(port) && port.size() <= longest_port && text_to_integer(port) >= 1 &&
-           text_to_integer(port) <= most_port;
+    const bool has_port = colon != not_found && !authority.ends_with(']');
+    if (!is_host(authority.substr(0, has_port ? colon : authority.size()))) return "主机名无效";
+    if (has_port && !is_port(authority.substr(colon + 1))) return "端口须是 1 到 65535 的数字";
+    return {};
 }
 
 bool is_redirect(int status) {
@@ -96,21 +105,24 @@ Result<ServiceReply> service_reply(Service service, std::string body, std::strin
 Result<std::string> reply_text(const ServiceReply& reply) {
     const std::string& body = reply.body;
     if (is_ascii(body)) return body;
-    if (reply.code_page == CP_UTF8) {
+    // Unlabelled, the shareholder counts are UTF-8 where they read as Chinese in it.
+    const bool either = !reply.declared && answers_in_either(reply.service);
+    if (reply.code_page == CP_UTF8 && (!either || reads_as_chinese_utf8(body))) {
         if (std::optional<std::string> text = utf8_text(body)) return std::move(*text);
-        if (reply.declared || !answers_in_either(reply.service))
-            return service_failure(reply.service, "返回的文字不是 UTF-8 编码");
+        return service_failure(reply.service, "返回的文字不是 UTF-8 编码");
     }
-    // Real text of code page 936 is almost never UTF-8 beyond ASCII, while UTF-8 often has the
-    // shape of it.
-    if (reply.code_page == gb18030_code_page) {
-        std::optional<std::string> text = reads_as_utf8(body) ? std::nullopt : gb18030_text(body);
-        if (!text) return service_failure(reply.service, "返回的文字不是 GB18030 编码");
-        return std::move(*text);
+    // Real text of code page 936 almost never reads as Chinese in UTF-8, while UTF-8 often has the
+    // shape of code page 936.
+    const bool gb18030 = reply.code_page == gb18030_code_page;
+    std::optional<std::string> text;
+    if (!reads_as_chinese_utf8(body)) {
+        text = gb18030 ? gb18030_text(body) : fits_gbk(body) ? std::optional(body) : std::nullopt;
     }
-    if (reads_as_utf8(body) || !fits_gbk(body))
-        return service_failure(reply.service, "返回的文字不是 GBK 编码");
-    return body;
+    if (!text) {
+        return service_failure(reply.service,
+                               gb18030 ? "返回的文字不是 GB18030 编码" : "返回的文字不是 GBK 编码");
+    }
+    return std::move(*text);
 }
 
 Services::Services(const IniFile& settings, int timeout_seconds)
@@ -128,16 +140,18 @@ Result<> Services::check_configured(Service service) const {
     const std::string& address = addresses_[static_cast<int>(service)];
     if (address.empty())
         return Failure{"sc.ini 的 [services] 中没有设置 " + key_of(service) + "。"};
-    if (!is_web_address(address))
-        return Failure{"sc.ini 的 [services] 中 " + key_of(service) + " 的地址无效。"};
+    if (const std::string_view fault = web_address_fault(address); !fault.empty()) {
+        return Failure{"sc.ini 的 [services] 中 " + key_of(service) + " 的地址无效：" +
+                       std::string(fault) + "。"};
+    }
     return {};
 }
 
 Result<ServiceReply> Services::get(Service service, std::string_view target,
                                    std::function<bool()> while_waiting) const {
-    const WebOptions options{.no_redirects = true,
-                             .timeout_seconds = timeout_seconds_,
-                             .while_waiting = std::move(while_waiting)};
+    WebOptions options{.no_redirects = true,
+                       .timeout_seconds = timeout_seconds_,
+                       .while_waiting = std::move(while_waiting)};
     std::string url = addresses_[static_cast<int>(service)] + std::string(target);
     for (int redirects = 0;; ++redirects) {
         WebReply reply = web_request(url, options);
@@ -150,13 +164,20 @@ Result<ServiceReply> Services::get(Service service, std::string_view target,
             return service_failure(service, "返回状态 " + std::to_string(reply.status));
         // A login, verification or error page is not the stock's.
         std::optional<std::string> next = same_page_elsewhere(url, *location);
-        if (!next || redirects == most_redirects) return service_failure(service, "转到了别的网页");
+        if (!next) return service_failure(service, "转到了别的网页");
+        if (redirects == most_redirects) return service_failure(service, "转向的次数过多");
         url = std::move(*next);
+        // A service that hands out a session does so on a redirect to the same page.
+        options.cookies = std::move(reply.cookies);
     }
 }
 
 Failure foreign_reply(Service service) {
     return service_failure(service, "返回的内容无法识别");
+}
+
+Failure empty_reply(Service service) {
+    return service_failure(service, "没有给出这只股票的数据");
 }
 
 }  // namespace corvanta

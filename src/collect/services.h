@@ -40,7 +40,8 @@ public:
     Result<> check_configured(Service service) const;
     // A reply with a 2xx status, in the character set that it names or else in its service's; a
     // body of ASCII alone is its service's whatever it names. A redirect is followed only to the
-    // same target, on this host or another. The target is a path with its query, and
+    // same target, on this host or another, with the cookies that it sets. The target is a path
+    // with its query, and
     // `while_waiting` is as `web_request` takes it.
     Result<ServiceReply> get(Service service, std::string_view target,
                              std::function<bool()> while_waiting) const;
@@ -52,11 +53,13 @@ private:
     int timeout_seconds_;
 };
 
-// In code page 936. It fails where the bytes cannot be in the reply's code page, and where UTF-8 is
-// to be read as code page 936, which real text of that code page almost never is by chance.
+// In code page 936. It fails where the bytes cannot be in the reply's code page, and where UTF-8
+// that reads as Chinese is to be read as code page 936 or GB18030.
 Result<std::string> reply_text(const ServiceReply& reply);
 
 // For a body that is not of its service's kind.
 Failure foreign_reply(Service service);
+// For a reply of its service's kind that has nothing to say of the stock.
+Failure empty_reply(Service service);
 
 }  // namespace corvanta

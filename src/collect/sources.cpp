@@ -124,8 +124,10 @@ void add_records(RecordFeed& feed, const ListedStocks& stocks, Service service,
                  const RecordRule& rule) {
     for (const ListedStock& stock : stocks) {
         const RecordReader reader(stock.record);
-        const DataRecord record = rule(reader);
-        if (!add_read_stock(feed, stock.code, reader, service, {&record, 1})) return;
+        const std::optional<DataRecord> record = rule(reader);
+        const std::span<const DataRecord> records =
+            record ? std::span(&*record, 1) : std::span<const DataRecord>();
+        if (!add_read_stock(feed, stock.code, reader, service, records)) return;
     }
 }
 
@@ -188,8 +190,9 @@ bool expect_list(RecordFeed& feed, const StockList& list, int passes) {
 
 bool add_read_stock(RecordFeed& feed, std::string_view code, const RecordReader& reader,
                     Service service, std::span<const DataRecord> records) {
-    return reader.foreign() ? feed.fail_stock(code, foreign_reply(service))
-                            : feed.add_stock(code, records);
+    if (reader.foreign()) return feed.fail_stock(code, foreign_reply(service));
+    if (records.empty()) return feed.fail_stock(code, empty_reply(service));
+    return feed.add_stock(code, records);
 }
 
 Result<StockList> fetch_list_by_pages(const Result<int>& page_count, int page_size,

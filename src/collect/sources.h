@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,11 +45,13 @@ Result<StockList> fetch_earnings_previews(RecordFeed& feed);
 // Sets the count to the list's stocks, repeated ones included, for each pass of the item, and fails
 // the repeated. Answers as `keep_going`.
 bool expect_list(RecordFeed& feed, const StockList& list, int passes = 1);
-// A stock whose reader has found a member of another shape fails: the reply is another's.
+// A stock whose reader has found a member of another shape fails: the reply is another's. So does
+// one without records, whose old lines would otherwise go.
 bool add_read_stock(RecordFeed& feed, std::string_view code, const RecordReader& reader,
                     Service service, std::span<const DataRecord> records);
 
-using RecordRule = std::function<DataRecord(const RecordReader& record)>;
+// None where the record says nothing of its stock.
+using RecordRule = std::function<std::optional<DataRecord>(const RecordReader& record)>;
 
 Result<Listing> collect_list(RecordFeed& feed, const Result<StockList>& list,
                              const RecordRule& rule);

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "data/export_worker.h"
@@ -45,8 +47,9 @@ struct DataExchange {
     ComboBox FloatHoldersChoice;
 
     ExportWorkerWindow worker;
-    // The rows are then not the file's, and must not be saved over it.
-    bool item_list_unread = false;
+    // 数据号.txt as it was read at the start or last written. Empty when it could not be read: the
+    // rows are then not the file's, and must not be saved over it.
+    std::optional<std::string> item_list_text;
 
     // Each is open once at most: opening it again replaces it.
     const std::unique_ptr<DataNumberWindow> data_number_window;

@@ -9,6 +9,11 @@ namespace {
 
 constexpr char quote = '"';
 
+// A tab or a NUL would pass for a separator or an end of the text with some readers.
+bool is_control_character(char byte) {
+    return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F;
+}
+
 std::optional<int> find_column(std::string_view member) {
     const std::string wanted = trim_blanks(member);
     const std::string_view title = wanted == "主题内容" ? std::string_view("主题") : wanted;
@@ -82,7 +87,7 @@ void append_field(std::string& line, std::string_view field) {
         const std::size_t size = field.starts_with(crlf) ? crlf.size() : character_size(field, 0);
         if (field[0] == '|') {
             line += "｜";
-        } else if (field[0] == '\r' || field[0] == '\n') {
+        } else if (is_control_character(field[0])) {
             line += ' ';
         } else if (field.size() == 1 && is_lead_byte(field[0])) {
             line += '?';  // half a character, which would take the separator for its other half

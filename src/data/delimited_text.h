@@ -27,7 +27,8 @@ struct ExportOptions {
     bool closing_separator = false;  // behind the last field of each record
 };
 
-// Inside a field "|" is written as "｜" and a line break as a blank, so that it stays one field.
+// Inside a field "|" is written as "｜", and a line break or any other control character as a
+// blank, so that it stays one field of one line of plain text.
 void append_field(std::string& line, std::string_view field);
 
 // Replaces the file safely, and gives the number of columns, which every line then has.

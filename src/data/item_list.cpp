@@ -27,11 +27,12 @@ std::string number_inside(const ListView& list, int row, std::string_view openin
 }  // namespace
 
 Result<> load_item_list(DataExchange& data) {
-    const auto items = read_item_list(data.folder);
-    data.item_list_unread = !items;
-    if (!items) return items.failure();
+    Result<std::string> text = read_item_list_text(data.folder);
+    data.item_list_text.reset();
+    if (!text) return text.failure();
+    data.item_list_text = std::move(*text);
     const ListViewBatch batch(data.ItemList);
-    for (const DataItem& item : *items) {
+    for (const DataItem& item : item_list_of(*data.item_list_text)) {
         const int row = data.ItemList.listview_add_row();
         data.ItemList.listview_set_cell_text(row, item_name_column, item.name);
         data.ItemList.listview_set_cell_text(row, item_number_column,
@@ -41,23 +42,25 @@ Result<> load_item_list(DataExchange& data) {
 }
 
 Result<> save_item_list(DataExchange& data) {
-    if (data.item_list_unread) return Failure{"启动时未能读取 数据号.txt，因此没有改写它。"};
+    if (!data.item_list_text) return Failure{"启动时未能读取 数据号.txt，因此没有改写它。"};
     const ListView& list = data.ItemList;
     // A list whose window has gone has lost its rows.
     if (!list.element_created()) return Failure{"主窗口已关闭，数据号.txt 未改动。"};
-    std::vector<DataItem> items;
-    for (int row = 1; row <= list.listview_row_count(); ++row) {
-        items.push_back({list.listview_get_cell_text(row, item_name_column),
-                         number_inside(list, row, "[", "]")});
-    }
-    return write_item_list(data.folder, items);
+    std::vector<std::string> numbers;
+    for (int row = 1; row <= list.listview_row_count(); ++row)
+        numbers.push_back(number_inside(list, row, "[", "]"));
+    return write_item_numbers(data.folder, *data.item_list_text, numbers);
+}
+
+const ItemInfo* row_item(const DataExchange& data, int row) {
+    const ItemInfo* const info = item_at_row(row);
+    if (!info) return nullptr;
+    return data.ItemList.listview_get_cell_text(row, item_name_column) == info->name ? info
+                                                                                     : nullptr;
 }
 
 const ItemInfo* checked_item(const DataExchange& data, int row) {
-    const ItemInfo* const info = item_at_row(row);
-    if (!info || !data.ItemList.listview_row_checked(row)) return nullptr;
-    return data.ItemList.listview_get_cell_text(row, item_name_column) == info->name ? info
-                                                                                     : nullptr;
+    return data.ItemList.listview_row_checked(row) ? row_item(data, row) : nullptr;
 }
 
 std::string shown_data_number(const DataExchange& data, int row) {

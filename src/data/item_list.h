@@ -14,10 +14,13 @@ inline constexpr int item_status_column = 4;
 
 // Appends one row to a line of the file. The list must have its columns.
 Result<> load_item_list(DataExchange& data);
-// Refuses when the file could not be read at the start.
+// Writes only the numbers that the rows changed. Refuses when the file could not be read at the
+// start, or has been changed by another program since.
 Result<> save_item_list(DataExchange& data);
 
-// Null for a row that is unchecked, or whose name is not that of the item of its fixed row.
+// Null for a row whose name is not that of the item of its fixed row.
+const ItemInfo* row_item(const DataExchange& data, int row);
+// The same, and null for a row that is unchecked.
 const ItemInfo* checked_item(const DataExchange& data, int row);
 
 // Empty for a number without blanks inside its brackets.

@@ -87,13 +87,21 @@ struct DataItem {
     bool operator==(const DataItem&) const = default;
 };
 
-// A missing file has no items, and a line of blanks is none. Blanks and tabs round a name or a
-// number are not part of it.
+// A missing file is an empty one.
+Result<std::string> read_item_list_text(const Path& folder);
+// A line of blanks is no item. Blanks and tabs round a name or a number are not part of it.
+std::vector<DataItem> item_list_of(std::string_view text);
 Result<std::vector<DataItem>> read_item_list(const Path& folder);
-Result<> write_item_list(const Path& folder, std::span<const DataItem> items);
 
-// "数据号.txt 的第 2 行不是概念题材", for a line that is not its row's item.
-std::string misplaced_line_text(int row);
+// Gives the file its rows' numbers, one to each line that `item_list_of` takes for an item, where
+// a number differs from the line's; all else stays as the user wrote it. `known` is the file as it
+// was read or last written, and becomes what is written. A file that is no longer `known` holds an
+// edit that the rows do not show, and is left alone.
+Result<> write_item_numbers(const Path& folder, std::string& known,
+                            std::span<const std::string> numbers);
+
+// "数据号.txt 的第 2 行是主营业务，这里应是概念题材……", for a line that is not its row's item.
+std::string misplaced_line_text(int row, std::string_view found_name);
 
 // The digits on the item's own line of the file; a failure when there are none to be had.
 Result<std::string> read_item_data_number(const Path& folder, Item item);

@@ -9,6 +9,7 @@ namespace corvanta {
 
 Result<> export_list_view(const StagingList& list, const Path& path, std::string_view column_choice,
                           const Path& work_folder, const ExportOptions& options = {});
+// Refuses a file in which no record has a field past the first, which is no file of records.
 Result<StagingList> import_file(const Path& path, const Path& work_folder, char separator = '|',
                                 const ProgressRoutine& progress = {});
 

@@ -113,9 +113,9 @@ std::string without_dot_steps(std::string_view path) {
     return kept;
 }
 
-// Where a Location leads from the address asked for. A fragment names a place in the page, and is
-// not sent.
-std::string resolved(const Address& from, std::string_view location) {
+// The address that a Location names, read against the address asked for. A fragment names a place
+// in the page, and is not sent.
+std::string joined(const Address& from, std::string_view location) {
     location = location.substr(0, location.find('#'));
     if (split_address(location)) return std::string(location);
     if (location.starts_with("//"))
@@ -135,7 +135,17 @@ std::string resolved(const Address& from, std::string_view location) {
         path = folder_end == not_found ? "/" : std::string(from_path.substr(0, folder_end + 1));
         path += location.substr(0, query);
     }
-    return std::string(from.origin) + without_dot_steps(path) + std::string(location.substr(query));
+    return std::string(from.origin) + path + std::string(location.substr(query));
+}
+
+// Where a Location leads, with the steps "." and ".." of its path taken, whichever form it has.
+std::optional<std::string> resolved(const Address& from, std::string_view location) {
+    const std::string url = joined(from, location);
+    const std::optional<Address> to = split_address(url);
+    if (!to) return std::nullopt;
+    const std::size_t query = std::min(to->target.find('?'), to->target.size());
+    return std::string(to->origin) + without_dot_steps(to->target.substr(0, query)) +
+           std::string(to->target.substr(query));
 }
 
 // One target may be written with more or fewer escapes, and its Chinese in UTF-8.
@@ -172,9 +182,8 @@ std::optional<unsigned> code_page_of(std::string_view charset) {
 std::optional<std::string> same_page_elsewhere(std::string_view url, std::string_view location) {
     const std::optional<Address> from = split_address(url);
     if (!from || location.empty()) return std::nullopt;
-    std::string next = resolved(*from, location);
-    const std::optional<Address> to = split_address(next);
-    if (!to || comparable_target(to->target) != comparable_target(from->target))
+    std::optional<std::string> next = resolved(*from, location);
+    if (!next || comparable_target(split_address(*next)->target) != comparable_target(from->target))
         return std::nullopt;
     return next;
 }

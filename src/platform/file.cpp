@@ -57,6 +57,13 @@ constexpr Error changed = APPLICATION_ERROR_MASK;
 // A name that Windows takes for a device: nothing can be read from it or written to it as a file.
 constexpr Error device_name = APPLICATION_ERROR_MASK | 1;
 
+// A folder where the file should be, which Windows refuses to open as it refuses a locked file.
+constexpr Error folder_in_place = APPLICATION_ERROR_MASK | 2;
+
+bool is_folder(DWORD attributes) {
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 // CON, PRN, AUX, NUL and COM1 to LPT9, whatever follows them after a dot.
 bool names_a_device(const Path& path) {
     std::wstring stem = path.substr(path.find_last_of(L"\\/") + 1);
@@ -93,6 +100,7 @@ std::string describe(Error error) {
     case ERROR_ACCESS_DENIED: return "文件被占用或没有权限";
     case ERROR_FILE_READ_ONLY: return "文件是只读的";
     case device_name: return "这是 Windows 的设备名，不能用作文件名";
+    case folder_in_place: return "这是一个文件夹";
     case ERROR_HANDLE_EOF: return "文件在读取时变短了";
     case ERROR_NOT_READY: return "驱动器未就绪";
     case ERROR_INVALID_NAME:
@@ -116,13 +124,13 @@ Failure read_failure(const Path& path, Error error) {
     return {"无法读取 " + file_name_of(path) + "（" + describe(error) + "）。"};
 }
 
-// UTF-16, or UTF-8 with Chinese in it, as an editor may save a text.
+// UTF-16, or UTF-8 with its mark or with Chinese in it, as an editor may save a text.
 bool is_unicode(std::string_view bytes) {
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+    for (const std::string_view mark : {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"}) {
+        if (bytes.starts_with(mark)) return true;
+    }
     if (bytes.substr(0, 2).find('\0') != not_found) return true;
-    const bool long_characters =
-        std::ranges::any_of(bytes, [](unsigned char byte) { return byte >= 0xE0; });
-    return long_characters && reads_as_utf8(bytes);
+    return reads_as_chinese_utf8(bytes);
 }
 
 Failure not_code_page_936(const Path& path) {
@@ -139,7 +147,11 @@ Error read_whole(const Path& path, Contents& bytes) {
     bytes.reset();
     if (names_a_device(path)) return device_name;
     const File file = open_to_read(path);
-    if (!file) return unless_missing(GetLastError());
+    if (!file) {
+        const Error error = GetLastError();
+        return is_folder(GetFileAttributesW(path.c_str())) ? folder_in_place
+                                                           : unless_missing(error);
+    }
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(file.get(), &info)) return GetLastError();
     bytes.emplace(std::size_t{info.nFileSizeHigh} << 32 | info.nFileSizeLow, '\0');
@@ -190,6 +202,7 @@ Error check_unchanged(const Path& path, const Contents& expected) {
 Error write_and_rename(const Path& path, std::string_view bytes, const Contents* expected) {
     if (names_a_device(path)) return device_name;
     const DWORD found = GetFileAttributesW(path.c_str());
+    if (is_folder(found)) return folder_in_place;
     const DWORD attributes = found == INVALID_FILE_ATTRIBUTES ? 0 : found;
     // Windows refuses to rename over such a file, but Wine may not.
     if (attributes & FILE_ATTRIBUTE_READONLY) return ERROR_FILE_READ_ONLY;

@@ -9,6 +9,8 @@ namespace corvanta {
 namespace {
 
 constexpr std::string_view full_width_space = "　";
+// Says nothing of the script of the text behind it.
+constexpr wchar_t byte_order_mark = 0xFEFF;
 
 char to_lower(char byte) {
     return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
@@ -52,6 +54,14 @@ std::optional<std::string> strictly_converted(std::string_view bytes, unsigned c
     return utf16_to_text(wide);
 }
 
+// Ideographs, their punctuation and the full-width forms. A character beyond the first plane comes
+// as two surrogates, each of which counts against.
+bool is_chinese(wchar_t unit) {
+    return (unit >= 0x3000 && unit <= 0x303F) || (unit >= 0x3400 && unit <= 0x4DBF) ||
+           (unit >= 0x4E00 && unit <= 0x9FFF) || (unit >= 0xF900 && unit <= 0xFAFF) ||
+           (unit >= 0xFF00 && unit <= 0xFFEF);
+}
+
 }  // namespace
 
 std::wstring text_to_utf16(std::string_view text, unsigned code_page) {
@@ -82,8 +92,13 @@ bool is_ascii(std::string_view bytes) {
                                [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
 }
 
-bool reads_as_utf8(std::string_view bytes) {
-    return !is_ascii(bytes) && utf8_text(bytes);
+bool reads_as_chinese_utf8(std::string_view bytes) {
+    if (is_ascii(bytes) || !utf8_text(bytes)) return false;
+    int balance = 0;
+    for (const wchar_t unit : text_to_utf16(bytes, CP_UTF8)) {
+        if (unit >= 0x80 && unit != byte_order_mark) balance += is_chinese(unit) ? 1 : -1;
+    }
+    return balance > 0;
 }
 
 bool fits_gbk(std::string_view bytes) {
@@ -109,11 +124,11 @@ std::optional<std::string> gb18030_text(std::string_view bytes) {
             continue;
         }
         const std::size_t size = character_size(bytes, offset);
-        if (is_lead_byte(bytes[offset]) && size == 1) return std::nullopt;
         text += bytes.substr(offset, size);
         offset += size;
     }
-    return text;
+    // A lead byte before a four-byte character would have been paired with it.
+    return fits_gbk(text) ? std::optional(std::move(text)) : std::nullopt;
 }
 
 std::string without_percent_escapes(std::string_view text) {

@@ -29,9 +29,10 @@ int utf16_length(std::string_view text);
 // lacks becomes "?".
 std::optional<std::string> utf8_text(std::string_view bytes);
 bool is_ascii(std::string_view bytes);
-// Whether the bytes are UTF-8 and hold a character beyond ASCII, which text in code page 936 almost
-// never does.
-bool reads_as_utf8(std::string_view bytes);
+// Whether the bytes are UTF-8 that reads as Chinese: more of its characters beyond ASCII are
+// Chinese characters or punctuation than are not. Text in code page 936 is UTF-8 only by chance, in
+// short runs, and then reads as another script: 药 reads as Cyrillic.
+bool reads_as_chinese_utf8(std::string_view bytes);
 // Whether every lead byte has its trail byte, as in code page 936.
 bool fits_gbk(std::string_view bytes);
 // The text of bytes that are all GB18030, and nothing for any others. A character that code page

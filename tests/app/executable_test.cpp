@@ -5,8 +5,7 @@
 #include "platform/form_window.h"
 #include "platform/resource.h"
 #include "platform/text.h"
-#include "support/running_program.h"
-#include "support/test_window.h"
+#include "support/program_user.h"
 
 namespace corvanta {
 namespace {
@@ -38,25 +37,12 @@ TEST(Executable, IsAWindowsProgramThatNeedsOnlyTheSystem) {
     EXPECT_TRUE(FindResourceW(image.get(), CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST));
 }
 
-// The clicks are repeated, because a window takes none while it comes up.
 TEST(Executable, WorksInItsOwnFolderAndEndsWithCodeZero) {
     const ScratchFolder folder;
     folder.write(L"数据号.txt", "主营业务|7\r\n");
-    const RunningProgram program(folder);
-    ASSERT_TRUE(pump_until([&] { return program.window() != nullptr; }));
-
-    // With no row checked, the start button only saves the item list.
-    EXPECT_TRUE(pump_until([&] {
-        UserInput(program.window()).click(967, 423);
-        return folder.read(L"数据号.txt") == "主营业务| 7 \r\n";
-    }));
-
-    PostMessageW(program.window(), WM_CLOSE, 0, 0);
-    EXPECT_TRUE(pump_until([&] {
-        if (const HWND question = program.window(L"提示信息")) UserInput(question).click(115, 137);
-        return program.exit_code().has_value();
-    }));
-    EXPECT_EQ(program.exit_code(), 0u);
+    const ProgramUser user(folder);
+    EXPECT_EQ(folder.read(L"数据号.txt"), "主营业务|7\r\n");
+    EXPECT_EQ(user.leave(), 0u);
 }
 
 }  // namespace

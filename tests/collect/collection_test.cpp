@@ -274,6 +274,18 @@ TEST_F(CollectionTest, SettingsNeedOnlyBeReadableButInTheRightEncoding) {
     }
 }
 
+// An item without fields has fixed columns and numbers, and takes nothing from its section.
+TEST_F(CollectionTest, AnItemWithoutFieldsNeedsNoSettingsOnceTheRunHasBegun) {
+    open();
+    const std::wstring wide = text_to_utf16(folder.read(L"sc.ini"));
+    at_request(Service::data_centre, 1, [&] {
+        folder.write(L"sc.ini",
+                     std::string(reinterpret_cast<const char*>(wide.data()), 2 * wide.size()));
+    });
+    EXPECT_EQ(collect({Item::main_cost, Item::eps_forecast}), "");
+    EXPECT_EQ(ages(3) + ages(233), "nnnnnn");
+}
+
 TEST_F(CollectionTest, TheProfitGapAndTheForecastEmptyTheListsBeforeTheyAsk) {
     open();
     for (const auto& [item, service] : {std::pair{Item::profit_gap, Service::data_centre},
@@ -293,6 +305,19 @@ TEST_F(CollectionTest, AnUpdateThatCannotBeMadeChangesNothingAndSaysWhy) {
         const auto lock = folder.lock(name, FILE_SHARE_READ);
         EXPECT_TRUE(says(collect({Item::main_cost}), "无法写入 " + utf16_to_text(name)));
     }
+    // A folder of that name is no file that another program holds.
+    for (const auto& [name, item] : {std::pair{L"主控成本.txt", Item::main_cost},
+                                     {L"extern_user.txt", Item::main_cost},
+                                     {L"利润断层.txt", Item::profit_gap}}) {
+        const Path path = folder / name;
+        const Path aside = path + L".aside";
+        MoveFileW(path.c_str(), aside.c_str());
+        CreateDirectoryW(path.c_str(), nullptr);
+        EXPECT_TRUE(
+            says(collect({item}), "无法写入 " + utf16_to_text(name) + "（这是一个文件夹）"));
+        RemoveDirectoryW(path.c_str());
+        MoveFileW(aside.c_str(), path.c_str());
+    }
     replace_in_settings("股票代码=真", "股票代码=假");
     EXPECT_TRUE(says(collect({Item::main_cost}), "extern_user.txt 未改动"));
     EXPECT_EQ(extern_text(), old_text);
@@ -306,24 +331,53 @@ TEST_F(CollectionTest, ARowIsCollectedOnlyUnderTheNameOfItsItem) {
     open();
     EXPECT_EQ(program->data.ItemList.listview_get_cell_text(3, item_number_column), "[ 3 ]");
     EXPECT_EQ(collect({Item::concepts, Item::main_cost}),
-              "数据号.txt 的第 2 行不是概念题材，此项未采集。");
+              "数据号.txt 的第 2 行是“概念题材｜ 2”，这里应是概念题材，此项未采集。");
     EXPECT_EQ(ages(2) + ages(3), "ooonnn");
     EXPECT_EQ(checked_items(), "01000000");
+    // The file is left as the user wrote it.
+    EXPECT_TRUE(says(folder.read(L"数据号.txt"), "主控成本 |\t3\r\n"));
+
+    program->data.ItemList.listview_set_cell_text(1, item_name_column, "");
+    EXPECT_EQ(collect({Item::main_business}),
+              "数据号.txt 的第 1 行没有项目名称，这里应是主营业务，此项未采集。");
 }
 
 TEST_F(CollectionTest, AnExtraFirstLineMovesNoItemOntoAnotherRow) {
     folder.write(L"数据号.txt", "说明\r\n" + folder.read(L"数据号.txt"));
     open();
     const std::string misplaced =
-        "数据号.txt 的第 3 行不是主控成本，此项未采集。\r\n"
-        "数据号.txt 的第 5 行不是利润断层，此项未采集。";
+        "数据号.txt 的第 3 行是概念题材，这里应是主控成本（各项须按原有顺序排列），此项未采集。\r\n"
+        "数据号.txt 的第 5 行是流通股东，这里应是利润断层（各项须按原有顺序排列），此项未采集。";
     EXPECT_EQ(collect({Item::main_cost, Item::profit_gap}), misplaced);
     EXPECT_EQ(checked_items(), "001010000");
     program->data.ItemList.listview_set_row_checked(9, true);
     user().click(collection().StartButton);
-    EXPECT_EQ(boxes.take_texts(), misplaced + "\r\n数据号.txt 的第 9 行不是任何一项，此项未采集。");
+    EXPECT_EQ(boxes.take_texts(), misplaced + "\r\n数据号.txt 的第 9 行是多余的一行，此项未采集。");
     EXPECT_EQ(market->request_count(), 0u);
     EXPECT_EQ(extern_text(), old_text);
+}
+
+TEST_F(CollectionTest, AnEditOfTheItemListWhileTheProgramIsOpenIsNeverUndone) {
+    open();
+    const std::string stored = folder.read(L"数据号.txt");
+    const std::string edited = replace_text(stored, "主控成本| 3 ", "主控成本| 9 ");
+    for (const std::string& bytes : {edited, stored + "\r\n", std::string()}) {
+        folder.write(L"数据号.txt", bytes);
+        EXPECT_EQ(collect({Item::main_cost}),
+                  "数据号.txt 在本程序打开后被改动过，程序没有改写它，请重新打开程序。"
+                  "本次未采集任何项目。");
+        EXPECT_TRUE(folder.read(L"数据号.txt") == bytes);
+    }
+    DeleteFileW((folder / L"数据号.txt").c_str());
+    EXPECT_TRUE(says(collect({Item::main_cost}), "被改动过"));
+    EXPECT_EQ(folder.read(L"数据号.txt"), "(missing)");
+    EXPECT_EQ(market->request_count(), 0u);
+    EXPECT_EQ(extern_text(), old_text);
+
+    // Put back as it was, it is the program's again.
+    folder.write(L"数据号.txt", stored);
+    EXPECT_EQ(collect({Item::main_cost}), "");
+    EXPECT_EQ(ages(3), "nnn");
 }
 
 TEST_F(CollectionTest, StopEndsTheRunningItemAndTheRunGoesOn) {

@@ -76,6 +76,9 @@ TEST_F(CollectionFailureTest, EveryKindOfFailedRequestIsNamed) {
         market->misbehave(Service::analyst_forecast, how);
         expect_failure(Item::eps_forecast, any_entry, std::string("analyst_forecast ") + why);
     }
+    // A name that no name server knows.
+    replace_in_settings(market->address(Service::analyst_forecast), "http://stand-in.invalid");
+    expect_failure(Item::eps_forecast, any_entry, "analyst_forecast 无法连接");
 }
 
 // The cost needs the quote list first, whose request must not go out either.
@@ -88,15 +91,32 @@ TEST_F(CollectionFailureTest, AnAddressThatIsNoneFailsBeforeAnyRequest) {
         replace_in_settings("data_centre=" + written, "data_centre=" + next);
         written = next;
     };
-    for (const std::string& wrong :
-         Texts{"127.0.0.1:" + port, "http://127.0.0.1:99999", "http://127.0.0.1：" + port,
-               "http://127.0.0.1:0", "http://127.0.0.1:", "http://:" + port,
-               "ftp://127.0.0.1:" + port, "http://127.0.0.1:" + port + "x",
-               "http://127.0.0.1 :" + port, "http://"}) {
+    const std::string scheme = "须以 http:// 或 https:// 开头";
+    const std::string blank = "其中有空格";
+    const std::string user_name = "不能含有用户名";
+    const std::string port_fault = "端口须是 1 到 65535 的数字";
+    const std::string host = "主机名无效";
+    const std::pair<std::string, std::string> cases[] = {
+        {"127.0.0.1:" + port, scheme},
+        {"ftp://127.0.0.1:" + port, scheme},
+        {"http://127.0.0.1 :" + port, blank},
+        {"http://127.0.0.1:\t" + port, blank},
+        {"http://127.0.0.1　:" + port, blank},
+        {"http://user@127.0.0.1:" + port, user_name},
+        {"https://user:secret@127.0.0.1:" + port + "/", user_name},
+        {"http://127.0.0.1:99999", port_fault},
+        {"http://127.0.0.1:0", port_fault},
+        {"http://127.0.0.1:", port_fault},
+        {"http://127.0.0.1:" + port + "x", port_fault},
+        {"http://127.0.0.1：" + port, host},
+        {"http://:" + port, host},
+        {"http:///", host},
+    };
+    for (const auto& [wrong, why] : cases) {
         SCOPED_TRACE(wrong);
         write(wrong);
         expect_failure(Item::main_cost, any_entry,
-                       "sc.ini 的 [services] 中 data_centre 的地址无效");
+                       "sc.ini 的 [services] 中 data_centre 的地址无效：" + why + "。");
     }
     EXPECT_EQ(market->request_count(), 0u);
     for (const std::string& sound : Texts{"HTTP://127.0.0.1:" + port + "/", address + "/"}) {
@@ -320,6 +340,54 @@ TEST_F(CollectionFailureTest, APlausibleReplyWithoutTheStocksDataIsAFailedStock)
         market->misbehave(service, how, {.only = code(1)});
         EXPECT_TRUE(says(collect(item, entry), "1 只股票未能获取")) << number;
         EXPECT_EQ(ages(number), "onn") << number;
+    }
+}
+
+// A reply of its own kind that says nothing of the stock brings no record, as a page without text.
+TEST_F(CollectionFailureTest, AnEmptyTextOrHolderListIsAStockNotFetched) {
+    open();
+    const MadeUpStock& stock = market->stocks()[1];
+    const std::string business = R"("MAINBUSIN":")" + stock.business + "\"";
+    const std::string boards = R"("BK":")" + join_text(stock.concepts, " ") + "\"";
+    const std::string no_tags = R"(<html><body><ul><li><a tag=" ">一</a></li></ul></body></html>)";
+    const struct {
+        Item item;
+        int entry;
+        std::array<int, 2> numbers;
+        Service service;
+        std::string wanted;  // in the sound reply; the whole of it when empty
+        std::string replacement;
+    } cases[] = {
+        {Item::main_business, 3, {1, 1}, Service::stock_search, business, R"("MAINBUSIN":"")"},
+        {Item::main_business, 3, {1, 1}, Service::stock_search, business, R"("MAINBUSIN":null)"},
+        {Item::main_business, 3, {1, 1}, Service::stock_search, business, R"("MAINBUSIN":" \t　")"},
+        {Item::concepts, 3, {2, 2}, Service::stock_search, boards, R"("BK":"")"},
+        {Item::concepts, 3, {2, 2}, Service::stock_search, boards, R"("BK":"  ")"},
+        {Item::concepts, 2, {2, 2}, Service::company_profile, "", no_tags},
+        {Item::float_holders,
+         any_entry,
+         {201, 211},
+         Service::shareholder_research,
+         "",
+         R"({"sdltgd":[]})"},
+        {Item::float_holders,
+         any_entry,
+         {201, 211},
+         Service::shareholder_research,
+         "",
+         R"({"sdltgd":[{"rq":"2020-03-31","sdltgd":[]}],"gdrs":[]})"},
+    };
+    for (const auto& [item, entry, numbers, service, wanted, replacement] : cases) {
+        SCOPED_TRACE(replacement);
+        market->behave();
+        if (wanted.empty()) {
+            market->tamper(service, [=](HttpReply& reply) { reply.body = replacement; },
+                           {.only = stock.code});
+        } else {
+            market->tamper(service, replacing(wanted, replacement));
+        }
+        EXPECT_TRUE(says(collect(item, entry), "1 只股票未能获取"));
+        EXPECT_EQ(ages(numbers[0]) + ages(numbers[1]), "onnonn");
     }
 }
 

@@ -169,7 +169,7 @@ TEST_F(ForeignReplyTest, OnlySoManyRedirectsAreFollowed) {
             EXPECT_EQ(extern_lines(source.number), right);
             continue;
         }
-        EXPECT_TRUE(says(message, "转到了别的网页"));
+        EXPECT_TRUE(says(message, "转向的次数过多"));
         EXPECT_EQ(ages(source.number), "ooo");
         EXPECT_EQ(requests, 6);
     }
@@ -244,7 +244,8 @@ TEST(ServiceReplyText, IsTakenOnlyInACharacterSetThatTheBytesBearOut) {
     for (const Service service : all_services)
         section += settings_key(service) + "=" + server.url() + "\r\n";
     const Services services(IniFile(section), 5);
-    const std::string utf8 = "\xE4\xB8\xAD";  // 中
+    // Two characters: the lead byte of one alone would fail every reading but UTF-8's.
+    const std::string utf8 = "\xE4\xB8\xAD\xE6\x96\x87";  // 中文
     struct Case {
         Service service;
         std::string charset;
@@ -254,7 +255,7 @@ TEST(ServiceReplyText, IsTakenOnlyInACharacterSetThatTheBytesBearOut) {
     const Case cases[] = {
         {data_centre, "x-unknown", R"({"a":1})", R"({"a":1})"},
         {data_centre, "x-unknown", "中", "无法识别的字符集"},
-        {data_centre, "ISO-8859-1", utf8, "中"},
+        {data_centre, "ISO-8859-1", utf8, "中文"},
         {data_centre, "", "中", "不是 UTF-8"},
         {data_centre, "gbk", utf8, "不是 GBK"},
         {company_profile, "latin1", "中", "中"},
@@ -268,9 +269,14 @@ TEST(ServiceReplyText, IsTakenOnlyInACharacterSetThatTheBytesBearOut) {
         {company_profile, "gb18030", "中\x81\x30", "不是 GB18030"},
         {company_profile, "gb18030", utf8, "不是 GB18030"},
         {holder_count, "", "中", "中"},
-        {holder_count, "", utf8, "中"},
+        {holder_count, "", utf8, "中文"},
         {holder_count, "", "中\xD6", "不是 GBK"},
         {holder_count, "utf-8", "中", "不是 UTF-8"},
+        // 药 in code page 936 is UTF-8 too, but reads as Cyrillic.
+        {company_profile, "", "&#x4E2D;&#20013;药", "&#x4E2D;&#20013;药"},
+        {stock_search, "gbk", "药", "药"},
+        {company_profile, "gb18030", "药", "药"},
+        {holder_count, "", "药", "药"},
     };
     for (const auto& [service, charset, body, wanted] : cases) {
         SCOPED_TRACE(settings_key(service) + " " + charset + " " + body);
@@ -287,6 +293,32 @@ TEST(ServiceReplyText, IsTakenOnlyInACharacterSetThatTheBytesBearOut) {
             EXPECT_TRUE(says(text.failure().reason, wanted));
         }
     }
+}
+
+// A service that hands out a session sends the request back to itself with a cookie, as a browser
+// would take it.
+TEST(ServiceRedirects, CarryTheCookiesThatTheySetAndEndInWordsWhenTheyLoop) {
+    HttpServer server([](const HttpRequest& request) {
+        if (says(request.header("Cookie").value_or(""), "session=1"))
+            return HttpReply{.body = "[]"};
+        return HttpReply{
+            .status = 302,
+            .headers = {{"Set-Cookie", "session=1; Path=/"}, {"Location", request.target}}};
+    });
+    HttpServer loop([](const HttpRequest& request) {
+        return HttpReply{.status = 302, .headers = {{"Location", request.target}}};
+    });
+    const Services services(IniFile("[services]\r\ndata_centre=" + server.url() +
+                                    "\r\nholder_count=" + loop.url() + "\r\n"),
+                            5);
+    const Result<ServiceReply> reply = services.get(data_centre, "/x?a=1", [] { return true; });
+    ASSERT_TRUE(reply) << reply.reason();
+    EXPECT_EQ(reply->body, "[]");
+    EXPECT_EQ(server.request_count(), 2u);
+
+    const Result<ServiceReply> looped = services.get(holder_count, "/x?a=1", [] { return true; });
+    ASSERT_FALSE(looped);
+    EXPECT_TRUE(says(looped.reason(), "holder_count 转向的次数过多")) << looped.reason();
 }
 
 }  // namespace

@@ -104,28 +104,49 @@ TEST(Rules, MainBusiness) {
         {R"("SECURITYCODE":"600001","MAINBUSIN":" 甲 乙")", "1|600001|7||甲 乙"},
         {R"("SECURITYCODE":"000002","MAINBUSIN":"a\r\nb c\r\n\r\n\r\nd\r\ne")",
          "0|000002|7||abcd\r\ne"},
-        {R"("SECURITYCODE":"830003")", "|830003|7||"},
+        {R"("SECURITYCODE":"830003","MAINBUSIN":"甲")", "|830003|7||甲"},
         {R"("SECURITYCODE":"300502","MAINBUSIN":"别的")",
          "0|300502|7||专注于光通信领域传输和接入技术的高新技术企业,专业从事 光模块的研发及制造。"},
     };
     for (const auto& [members, expected] : cases)
-        EXPECT_EQ(line(main_business_record(RecordReader(object(members)), "7")), expected);
+        EXPECT_EQ(line(main_business_record(RecordReader(object(members)), "7").value()), expected);
+    // A search that knows no business brings no record, and the stock keeps its old line.
+    for (const char* none : {R"("")", "null", R"(" \t　")"}) {
+        const JsonDocument stock =
+            object(R"("SECURITYCODE":"600001","MAINBUSIN":)" + std::string(none));
+        EXPECT_EQ(main_business_record(RecordReader(stock), "7"), std::nullopt) << none;
+    }
+    EXPECT_EQ(main_business_record(RecordReader(object(R"("SECURITYCODE":"600001")")), "7"),
+              std::nullopt);
 
     const std::string five =
         "<span>1</span><span class=x>-</span><span>2</span><span>3</span>"
         "<SPAN>4</SPAN><span></span>";
     EXPECT_EQ(main_business_page_text(five + "<span>造纸</span><span>7</span>"), "造纸");
     EXPECT_EQ(main_business_page_text(five), "");
+    // What a reader of the page sees.
+    EXPECT_EQ(main_business_page_text(five + "<span> 白酒<b>生产</b>&amp;销售&nbsp;　</span>"),
+              "白酒生产&销售");
 }
 
 TEST(Rules, Concepts) {
     EXPECT_EQ(line(concepts_record(
-                  RecordReader(object(R"("SECURITYCODE":"600001","BK":"甲 乙  丙")")), "2")),
+                       RecordReader(object(R"("SECURITYCODE":"600001","BK":"甲 乙  丙")")), "2")
+                       .value()),
               "1|600001|2||甲,乙,,丙");
+    for (const char* none : {R"("")", "null", R"("  ")"}) {
+        const JsonDocument stock = object(R"("SECURITYCODE":"600001","BK":)" + std::string(none));
+        EXPECT_EQ(concepts_record(RecordReader(stock), "2"), std::nullopt) << none;
+    }
     EXPECT_EQ(
         concepts_page_text(R"(<li><a tag="融资融券">一</a></li><li><a tag="深股通">二</a></li>)"),
         "融资融券,深股通,");
     EXPECT_EQ(concepts_page_text("<html></html>"), "");
+    // A name is what a reader sees, and a tag without one names nothing.
+    EXPECT_EQ(
+        concepts_page_text(R"(<li><a tag="锂电池&amp;储能">一</a></li><li><a tag=" ">二</a></li>)"
+                           R"(<li><a tag="">三</a></li>)"),
+        "锂电池&储能,");
 }
 
 // How the services write a figure that they do not know.
@@ -248,10 +269,10 @@ TEST(Rules, AmountsCountTheDigitsBeforeThePoint) {
                           {"98765", "10万"},
                           {"12345.6789", "1万"},
                           {"-1234.56789", "-1234.56789"},
-                          {"", ""},
+                          {"", "-"},
                           {"-", "-"},
-                          {"--", "--"},
-                          {"暂无数据", "暂无数据"}};
+                          {"--", "-"},
+                          {"暂无数据", "-"}};
     for (const auto& [amount, text] : cases)
         EXPECT_EQ(amount_text(amount), text);
 }
@@ -261,10 +282,21 @@ TEST(Rules, EarningsPreview) {
         "forecastl":"","forecastt":"250000000","increasel":"50","increaset":"80",
         "yearearlier":-98765432.1,"forecasttype":"预增")");
     const std::pair<FieldChoice, std::string> cases[] = {
-        {{1, 2, 3, 4}, "～2.5亿,50～80%,-9877万,预增"}, {{2, 4}, "50～80%,预增"}, {{}, ""}};
+        {{1, 2, 3, 4}, "-～2.5亿,50～80%,-9877万,预增"}, {{2, 4}, "50～80%,预增"}, {{}, ""}};
     for (const auto& [fields, text] : cases)
         EXPECT_EQ(line(earnings_preview_record(RecordReader(preview), fields, "7")),
                   "0|300001|7|20200418|" + text);
+
+    // The type is a word, and stays as it comes.
+    for (const std::string none : no_figures) {
+        std::string members = R"("scode":"300001","forecasttype":"")";
+        for (const char* figure :
+             {"forecastl", "forecastt", "increasel", "increaset", "yearearlier"})
+            members += R"(,")" + std::string(figure) + R"(":)" + none;
+        EXPECT_EQ(earnings_preview_record(RecordReader(object(members)), {1, 2, 3, 4}, "7").text,
+                  "-～-,-～-%,-,")
+            << none;
+    }
 }
 
 TEST(Rules, HolderNumbers) {

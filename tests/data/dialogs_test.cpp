@@ -79,18 +79,28 @@ TEST_F(DataNumberWindowTest, TakesNeitherThePlaceholderNorANegativeNumber) {
     EXPECT_TRUE(dialog.window());
 }
 
-TEST_F(DataNumberWindowTest, ClosingSavesTheListAndReportsAFailure) {
-    folder.write(L"数据号.txt", "changed");
+TEST_F(DataNumberWindowTest, ANumberNeverUndoesAnEditOfTheFileAndAFailedSaveIsTold) {
+    const std::string stored = folder.read(L"数据号.txt");
+    const std::string edited = replace_text(stored, "主控成本| 3 ", "主控成本| 9 |我的备注");
+    folder.write(L"数据号.txt", edited);
+    choose(Item::main_cost);
     edit_item_data_number(data);
-    SendMessageW(dialog.window(), WM_CLOSE, 0, 0);
-    ASSERT_TRUE(closes(dialog));
-    EXPECT_TRUE(folder.read(L"数据号.txt").starts_with("主营业务| 1 \r\n"));
+    user().click(dialog.NumberBox);
+    user().type(L"30");
+    user().click(dialog.ApplyButton);
+    EXPECT_FALSE(dialog.window());
+    EXPECT_EQ(message_boxes.take_texts(),
+              "数据号.txt 在本程序打开后被改动过，程序没有改写它，请重新打开程序。");
+    EXPECT_EQ(folder.read(L"数据号.txt"), edited);
 
+    // Closing saves once more what an earlier save could not.
+    folder.write(L"数据号.txt", stored);
     edit_item_data_number(data);
     const FileFault full_disk(FileOperation::flush);
     SendMessageW(dialog.window(), WM_CLOSE, 0, 0);
     ASSERT_TRUE(closes(dialog));
     EXPECT_TRUE(contains_text(message_boxes.take_texts(), "无法写入 数据号.txt"));
+    EXPECT_EQ(folder.read(L"数据号.txt"), stored);
 }
 
 class ContentSettingsTest : public DialogTest {

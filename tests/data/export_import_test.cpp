@@ -6,6 +6,7 @@
 #include "data/export.h"
 #include "data/import.h"
 #include "data/record_lists.h"
+#include "data/stand_in_excel.h"
 #include "platform/text.h"
 #include "support/encodings.h"
 
@@ -106,6 +107,32 @@ TEST_F(ExportImportTest, ImportRefusesAFileInAnotherEncodingAndKeepsTheLists) {
     folder.write(L"a.csv", "0|000001|5||plain\r\n");
     EXPECT_EQ(import_from(folder / L"a.csv"), "数据导入完成！");
     EXPECT_EQ(data_record_at(data, 1).text, "plain");
+}
+
+TEST_F(ExportImportTest, AFileThatBringsNoRecordIsRefusedAndKeepsTheLists) {
+    const StandInExcel excel;
+    const std::string text_file = " 中没有以 | 分隔的记录。列表未改动。";
+    const std::string workbook = " 中没有占两列以上的记录。列表未改动。";
+    const std::tuple<const wchar_t*, std::string, std::string> files[] = {
+        // As Excel saves a CSV: commas, quotes, a header row and GBK.
+        {L"data.csv", "\"代码\",\"名称\"\r\n\"0\",\"000001\"\r\n", text_file},
+        {L"empty.txt", "", text_file},
+        {L"lines.TXT", "\r\n0\r\n600000\n", text_file},
+        {L"sheet.xlsx", "workbook 51\n", workbook},
+        {L"column.xls", "workbook 56\n600000\n000001\n", workbook}};
+    for (const auto& [name, bytes, why] : files) {
+        folder.write(name, bytes);
+        EXPECT_EQ(import_from(folder / name), utf16_to_text(name) + why);
+        EXPECT_EQ(data_record_at(data, 1).code, "600000");
+        EXPECT_EQ(data.worker.ExportList.size(), 1u);
+        EXPECT_EQ(column_text(), columns);
+    }
+
+    // One line of fields is a record; fields past the fifth are dropped.
+    folder.write(L"a.txt", "标题\r\n0|000001|5|d|t|x|y\r\n");
+    EXPECT_EQ(import_from(folder / L"a.txt"), "数据导入完成！");
+    EXPECT_EQ(data.DataList.listview_row_count(), 2);
+    EXPECT_EQ(data_record_at(data, 2), (DataRecord{"0", "000001", "5", "d", "t"}));
 }
 
 TEST_F(ExportImportTest, TheChoiceBoxesNameTheItemFile) {

@@ -21,13 +21,6 @@ TEST(DataNumberTest, IsTheDigitsOnTheItemsOwnLine) {
         EXPECT_FALSE(read_item_data_number(folder.path(), item)) << item_row(item);
 }
 
-TEST(ItemListFileTest, ADamagedLineIsSavedWithTwoFields) {
-    const ScratchFolder folder;
-    folder.write(L"数据号.txt", "主营\xD2\r\n概念题材| 2\r \r\n");
-    ASSERT_TRUE(write_item_list(folder.path(), *read_item_list(folder.path())));
-    EXPECT_EQ(folder.read(L"数据号.txt"), "主营?|\r\n概念题材| 2 \r\n");
-}
-
 TEST(ItemSettingsTest, OnlyRealFieldsAndTheWordForTrueCount) {
     const ScratchFolder folder;
     folder.write(

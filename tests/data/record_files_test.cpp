@@ -53,9 +53,10 @@ TEST_F(RecordFilesTest, WritesTheChosenColumnsInTheirOrder) {
 }
 
 TEST_F(RecordFilesTest, AFieldAddsNeitherFieldsNorLines) {
-    ASSERT_TRUE(
-        save(L"a.txt", "日期|主题", {{.record = {.date = "半\xB8", .text = "a|億|\r\nb\nc\r"}}}));
-    EXPECT_EQ(folder.read(L"a.txt"), "半?|a｜億｜ b c \r\n");
+    // Every other control character is a blank too, NUL and DEL among them.
+    const std::string text = "a|億|\r\nb\nc\r" + std::string("\t\0\x0B\x0C\x1F\x7F", 6) + "d";
+    ASSERT_TRUE(save(L"a.txt", "日期|主题", {{.record = {.date = "半\xB8", .text = text}}}));
+    EXPECT_EQ(folder.read(L"a.txt"), "半?|a｜億｜ b c       d\r\n");
 }
 
 TEST_F(RecordFilesTest, AnExportThatFailsLeavesTheOldFile) {

@@ -38,6 +38,26 @@ TEST(TextHelpers, CutAtMarkersButNeverInsideACharacter) {
     EXPECT_EQ(text_between(" 201", " ", " "), "");
 }
 
+// What a reader of a page sees of a piece of it.
+TEST(TextHelpers, TakeTheTextOfMarkupAsAReaderSeesIt) {
+    const std::array<const char*, 2> cases[] = {
+        {"白酒&amp;啤酒", "白酒&啤酒"},
+        {"白酒<b>生产</b>与<br/>销售", "白酒生产与销售"},
+        {"  白酒生产与销售　 ", "白酒生产与销售"},
+        {"&nbsp;\r\n&#12288;白&nbsp;酒&#160;&#xA0;", "白 酒"},
+        {"&#x4E2D;&#20013;药", "中中药"},
+        {"&lt;b&gt; &quot;甲&apos; &#X41;&#65;", "<b> \"甲' AA"},
+        {"&#x1F600;&#128512;", "??"},
+        {"&#0;&#x110000;&#55296;", "???"},
+        {"a < b, c&d &unknown; &amp &#x; &#;", "a < b, c&d &unknown; &amp &#x; &#;"},
+        {"<!-- 注 -->甲<span class=\"x\">乙</span", "甲乙</span"},
+        {"億<i>|</i>", "億|"},
+        {"", ""},
+    };
+    for (const auto& [markup, text] : cases)
+        EXPECT_EQ(html_text(markup), text) << markup;
+}
+
 TEST(Stopwatch, TellsTheSameTimeInMillisecondsAndSeconds) {
     Stopwatch stopwatch;
     const DWORD start = stopwatch.stopwatch_start();

@@ -124,6 +124,11 @@ TEST(Redirects, LeadToTheSamePageOnlyWhereTheyKeepPathAndQuery) {
          "http://other//list?a=1&js=var%20x={y:^年^}"},
         {"../list?a=1&js=var%20x={y:^年^}", ""},
         {"list?a=1&js=var%20x={y:^年^}#", "http://127.0.0.1:80//list?a=1&js=var%20x={y:^年^}"},
+        // Dot steps are taken in every form of the Location.
+        {"http://127.0.0.1:80/x/..//list?a=1&js=var%20x={y:^年^}",
+         "http://127.0.0.1:80//list?a=1&js=var%20x={y:^年^}"},
+        {"//other/.//list?a=1&js=var%20x={y:^年^}", "http://other//list?a=1&js=var%20x={y:^年^}"},
+        {"/./x/../list?a=1&js=var%20x={y:^年^}", ""},
     };
     for (const auto& [location, followed] : cases)
         EXPECT_EQ(same_page_elsewhere(url, location).value_or(""), followed) << location;
@@ -131,6 +136,8 @@ TEST(Redirects, LeadToTheSamePageOnlyWhereTheyKeepPathAndQuery) {
     EXPECT_EQ(same_page_elsewhere("http://a/b/c/x?q", "../c/./x?q").value_or(""),
               "http://a/b/c/x?q");
     EXPECT_EQ(same_page_elsewhere("http://a", "x").value_or(""), "");
+    EXPECT_EQ(same_page_elsewhere("http://a/api/list", "http://b/x/../api/./list").value_or(""),
+              "http://b/api/list");
 }
 
 TEST_F(WebRequestTest, FollowsARedirectUnlessToldNotTo) {

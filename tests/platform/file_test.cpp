@@ -161,6 +161,15 @@ TEST_F(FileTest, SaysWhatIsWrongWithAFileInWords) {
         EXPECT_EQ(*read_file(folder / name), "x");
     }
 
+    // Windows refuses a folder as it refuses a locked file, but waiting will not help.
+    const Path folder_path = folder / L"文件夹.txt";
+    ASSERT_TRUE(CreateDirectoryW(folder_path.c_str(), nullptr));
+    for (const std::string& said :
+         {told(read_file(folder_path)), told(read_file_if_present(folder_path)),
+          told(replace_file(folder_path, "x")), told(rewrite_file(folder_path, append_line))})
+        EXPECT_TRUE(contains_text(said, "文件夹.txt（这是一个文件夹）")) << said;
+    EXPECT_TRUE(RemoveDirectoryW(folder_path.c_str()));
+
     for (const DWORD error :
          {ERROR_NOT_READY, ERROR_CRC, ERROR_NETNAME_DELETED, ERROR_HANDLE_EOF}) {
         const FileFault fault(FileOperation::read, 0, error);

@@ -50,9 +50,15 @@ TEST(Text, ConvertsToAndFromUtf16) {
 TEST(Text, TellsUtf8FromCodePage936) {
     EXPECT_EQ(utf8_text("a\xE4\xB8\xAD\xED\x95\x9C"), "a中?");
     EXPECT_EQ(utf8_text("\"\xE4\",\xE4\xB8\xAD"), std::nullopt);
-    EXPECT_TRUE(reads_as_utf8("a\xE4\xB8\xAD"));
-    for (const std::string_view text : {"abc", "预增", "中\xE4"})
-        EXPECT_FALSE(reads_as_utf8(text)) << text;
+    // Short text of code page 936 can be UTF-8 by chance, but then it reads as another script: 药
+    // reads as Cyrillic.
+    for (const std::string_view text :
+         {"a\xE4\xB8\xAD", "\xE4\xB8\xAD\xE6\x96\x87",
+          "\xE4\xB8\xAD\xC2\xB7\xE6\x96\x87\xEF\xBC\x8C", "\xEF\xBB\xBF\xE4\xB8\xAD"})
+        EXPECT_TRUE(reads_as_chinese_utf8(text)) << text;
+    for (const std::string_view text :
+         {"abc", "预增", "中\xE4", "药", "\xD0\x9F\xD1\x80", "\xE4\xB8\xAD\xD0\x9F\xD1\x80"})
+        EXPECT_FALSE(reads_as_chinese_utf8(text)) << text;
     EXPECT_EQ(without_percent_escapes("a%20b%e5%b9%b4%2x%"), "a b\xE5\xB9\xB4%2x%");
 }
 

@@ -62,17 +62,23 @@ void copy_examples(const ScratchFolder& folder, const StandInMarket& market) {
                  replace_text(folder.read(L"sc.ini"), "[services]\r\n", market.services_section()));
 }
 
-// A window takes no input while it comes up. With no row checked, the start button only saves the
-// item list, which shows when that time is over.
+// A window takes no input while it comes up. Once it does, the start button finds that the item
+// list has been changed since the start, says so and keeps the change; the list is then put back.
 ProgramUser::ProgramUser(const ScratchFolder& folder) : program_(folder) {
-    const auto item_list_time = [&] { return folder.write_time(L"数据号.txt"); };
-    const auto before = item_list_time();
     EXPECT_TRUE(wait_until([&] { return (main_window_ = program_.window()) != nullptr; }));
     crash_watch_.emplace(program_.process());
+    const std::string item_list = folder.read(L"数据号.txt");
+    const std::string edited = item_list + "\r\n";
+    folder.write(L"数据号.txt", edited);
+    HWND box = nullptr;
     EXPECT_TRUE(wait_until([&] {
-        click(start_button);
-        return item_list_time() != before;
+        if (!running_) press_start();
+        return (box = program_.window(message_box_title)) != nullptr;
     }));
+    EXPECT_EQ(folder.read(L"数据号.txt"), edited);
+    folder.write(L"数据号.txt", item_list);
+    PostMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_TRUE(wait_until([&] { return !running_; }));
 }
 
 ProgramUser::~ProgramUser() {

@@ -3,6 +3,7 @@
 #include "collect/record_text.h"
 #include "collect/sources.h"
 #include "net/regex_matcher.h"
+#include "net/text_helpers.h"
 
 namespace corvanta {
 
@@ -10,15 +11,19 @@ std::string concepts_page_text(std::string_view page) {
     RegexMatcher matcher;
     matcher.regex_execute(R"re(tag="(.*?)">(.*?)</a></li>)re", page);
     std::string names;
-    for (int match = 1, count = matcher.regex_match_count(); match <= count; ++match)
-        names += matcher.regex_submatch_text(match, 1) + ",";
+    for (int match = 1, count = matcher.regex_match_count(); match <= count; ++match) {
+        const std::string name = html_text(matcher.regex_submatch_text(match, 1));
+        if (!name.empty()) names += name + ",";
+    }
     return names;
 }
 
-DataRecord concepts_record(const RecordReader& stock, std::string_view data_number) {
+std::optional<DataRecord> concepts_record(const RecordReader& stock, std::string_view data_number) {
     const std::string code = stock.text("SECURITYCODE");
-    return {search_market_digit(code), code, std::string(data_number), "",
-            replace_multi(stock.text("BK"), {{" ", ","}})};
+    const std::string boards = stock.text("BK");
+    if (trim_blanks(boards).empty()) return std::nullopt;
+    return DataRecord{search_market_digit(code), code, std::string(data_number), "",
+                      replace_multi(boards, {{" ", ","}})};
 }
 
 Result<Listing> collect_concepts_profile(RecordFeed& feed) {

@@ -16,7 +16,8 @@ std::string amount_text(std::string_view amount) {
     const std::string whole =
         replace_multi(amount.substr(0, amount.find('.')), {{"-", ""}}, {.count = 1});
     const std::optional<double> value = leading_number(amount);
-    if (!value || whole.size() < digits_of_wan) return std::string(amount);
+    if (!value) return no_figure;
+    if (whole.size() < digits_of_wan) return std::string(amount);
     if (whole.size() < digits_of_yi) return rounded_text(*value / 1e4, 0) + "万";
     return number_to_text(round_number(*value / 1e6) / 100) + "亿";
 }
@@ -24,9 +25,13 @@ std::string amount_text(std::string_view amount) {
 DataRecord earnings_preview_record(const RecordReader& preview, const FieldChoice& fields,
                                    std::string_view data_number) {
     const auto text = [&](std::string_view member) { return preview.text(member); };
+    const auto increase = [&](std::string_view member) {
+        const std::string figure = text(member);
+        return leading_number(figure) ? figure : no_figure;
+    };
     const std::initializer_list<std::string> parts = {
         amount_text(text("forecastl")) + "～" + amount_text(text("forecastt")),
-        text("increasel") + "～" + text("increaset") + "%",
+        increase("increasel") + "～" + increase("increaset") + "%",
         amount_text(text("yearearlier")),
         text("forecasttype"),
     };

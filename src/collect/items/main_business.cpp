@@ -3,6 +3,7 @@
 #include "collect/record_text.h"
 #include "collect/sources.h"
 #include "net/regex_matcher.h"
+#include "net/text_helpers.h"
 
 namespace corvanta {
 namespace {
@@ -31,11 +32,13 @@ constexpr std::pair<std::string_view, std::string_view> fixed_texts[] = {
      "统解决方案和工程承包服务,旨在打造成为行业领先的固废治理综合解决方案提供商。"},
 };
 
-std::string business_text(const RecordReader& stock, std::string_view code) {
+std::optional<std::string> business_text(const RecordReader& stock, std::string_view code) {
     for (const auto& [fixed_code, text] : fixed_texts) {
         if (code == fixed_code) return std::string(text);
     }
-    const std::string text = replace_multi(stock.text("MAINBUSIN"), {{" ", ""}}, {.count = 1});
+    const std::string business = stock.text("MAINBUSIN");
+    if (trim_blanks(business).empty()) return std::nullopt;
+    const std::string text = replace_multi(business, {{" ", ""}}, {.count = 1});
     return replace_multi(text, {{crlf, ""}}, {.count = dropped_line_breaks});
 }
 
@@ -44,13 +47,16 @@ std::string business_text(const RecordReader& stock, std::string_view code) {
 std::string main_business_page_text(std::string_view page) {
     RegexMatcher matcher;
     matcher.regex_execute(R"(\<span>(.*?)\</span>)", page);
-    return matcher.regex_submatch_text(business_span, 1);
+    return html_text(matcher.regex_submatch_text(business_span, 1));
 }
 
-DataRecord main_business_record(const RecordReader& stock, std::string_view data_number) {
+std::optional<DataRecord> main_business_record(const RecordReader& stock,
+                                               std::string_view data_number) {
     const std::string code = stock.text("SECURITYCODE");
-    return {search_market_digit(code), code, std::string(data_number), "",
-            business_text(stock, code)};
+    std::optional<std::string> text = business_text(stock, code);
+    if (!text) return std::nullopt;
+    return DataRecord{search_market_digit(code), code, std::string(data_number), "",
+                      std::move(*text)};
 }
 
 Result<Listing> collect_main_business_pages(RecordFeed& feed) {
