@@ -34,6 +34,18 @@ protected:
         return message;
     }
 
+    // Whether the lines under the source's number are the right ones as a reader of the spoiled
+    // replies sees them.
+    bool reads_right(const Source& source, const std::vector<Texts>& right) const {
+        const auto lines = [](const std::vector<Texts>& split) {
+            Texts joined;
+            for (const Texts& fields : split)
+                joined.push_back(join_text(fields, "|"));
+            return joined;
+        };
+        return outcome.reads_as(lines(right), lines(extern_lines(source.number)));
+    }
+
     std::string item_file(Item item) const {
         return folder.read(std::wstring(text_to_utf16(item_info(item).name)) + L".txt");
     }
@@ -105,7 +117,8 @@ TEST_F(ForeignReplyTest, ARedirectToTheSamePageIsFollowedAsABrowserFollowsIt) {
     open();
     for (const Source& source : sources) {
         const std::vector<Texts> right = right_lines(source);
-        for (const Misbehaviour how : {relative_location, location_with_fragment}) {
+        for (const Misbehaviour how :
+             {relative_location, location_with_fragment, dotted_location, cookie_redirect}) {
             SCOPED_TRACE(testing::Message()
                          << settings_key(source.service) << " " << static_cast<int>(how));
             EXPECT_EQ(spoiled_run(source, how), "");
@@ -114,16 +127,22 @@ TEST_F(ForeignReplyTest, ARedirectToTheSamePageIsFollowedAsABrowserFollowsIt) {
     }
 }
 
-TEST_F(ForeignReplyTest, ARedirectToAnotherPageFailsTheRequest) {
+// A login is another page, and a page that moves to itself without end is never reached.
+TEST_F(ForeignReplyTest, ARedirectToAnotherPageOrWithoutEndFailsTheRequest) {
     open();
     for (const Source& source : sources) {
-        SCOPED_TRACE(settings_key(source.service));
-        const bool by_stock =
-            source.service == company_profile || source.service == shareholder_research;
-        const FaultScope scope = by_stock ? FaultScope{.only = code(1)} : FaultScope{.after = 1};
-        EXPECT_TRUE(says(spoiled_run(source, redirect_away, scope), "转到了别的网页"));
-        EXPECT_FALSE(says(extern_text() + item_file(source.item), "忘记密码"));
-        EXPECT_EQ(ages(source.number), by_stock ? "onn" : "ooo");
+        for (const Misbehaviour how : {redirect_away, endless_redirect}) {
+            SCOPED_TRACE(testing::Message()
+                         << settings_key(source.service) << " " << static_cast<int>(how));
+            const bool by_stock =
+                source.service == company_profile || source.service == shareholder_research;
+            const FaultScope scope =
+                by_stock ? FaultScope{.only = code(1)} : FaultScope{.after = 1};
+            EXPECT_TRUE(says(spoiled_run(source, how, scope),
+                             how == redirect_away ? "转到了别的网页" : "转向的次数过多"));
+            EXPECT_FALSE(says(extern_text() + item_file(source.item), "忘记密码"));
+            EXPECT_EQ(ages(source.number), by_stock ? "onn" : "ooo");
+        }
     }
 }
 
@@ -141,6 +160,53 @@ TEST_F(ForeignReplyTest, ARedirectToTheSameTargetElsewhereIsFollowed) {
     EXPECT_EQ(collect(source.item, source.entry), "");
     EXPECT_EQ(extern_lines(source.number), right);
     EXPECT_FALSE(moved.requests().empty());
+}
+
+// A text is written as a reader of the page or the reply sees it.
+TEST_F(ForeignReplyTest, ATextReadsAsItsReaderSeesIt) {
+    open();
+    const std::pair<Source, Misbehaviour> readings[] = {
+        {{Item::main_business, 2, 1, company_profile}, page_markup},
+        {{Item::concepts, 2, 2, company_profile}, page_markup},
+        {{Item::main_business, 2, 1, company_profile}, control_characters},
+        {{Item::concepts, 2, 2, company_profile}, control_characters},
+        {{Item::main_business, 3, 1, stock_search}, control_characters},
+        {{Item::concepts, 3, 2, stock_search}, control_characters},
+        {{Item::float_holders, any_entry, 201, shareholder_research}, control_characters},
+        {{Item::earnings_preview, any_entry, 7, data_centre}, missing_amounts},
+    };
+    for (const auto& [source, how] : readings) {
+        SCOPED_TRACE(testing::Message()
+                     << settings_key(source.service) << " " << static_cast<int>(how));
+        const std::vector<Texts> right = right_lines(source);
+        EXPECT_EQ(spoiled_run(source, how), "");
+        EXPECT_TRUE(reads_right(source, right));
+        // It is seen, too.
+        for (const std::string& shown :
+             outcome.lacks_figures ? Texts{"|-～", ",-,"} : Texts{outcome.seen})
+            EXPECT_TRUE(says(extern_text(), shown));
+    }
+}
+
+TEST_F(ForeignReplyTest, AnEmptyTextOrNoTopTenHoldersFailsTheStock) {
+    open();
+    // The page has each form of an empty text, one to a stock.
+    for (const Source& source : {sources[2], Source{Item::main_business, 3, 1, stock_search}}) {
+        SCOPED_TRACE(source.number);
+        EXPECT_TRUE(says(spoiled_run(source, empty_texts, {.after = 1}), "未能获取"));
+        EXPECT_EQ(ages(source.number), "ooo");
+    }
+    // Both passes keep the stock's lines.
+    const Source holders = sources[4];
+    for (int stock = 0; stock < 3; ++stock) {
+        SCOPED_TRACE(stock);
+        EXPECT_TRUE(says(spoiled_run(holders, empty_texts, {.after = stock, .times = 1}),
+                         "1 只股票未能获取"));
+        for (const int number : {201, 211}) {
+            EXPECT_EQ(ages(number), "onn");
+            EXPECT_EQ(extern_lines(number).front().at(1), code(stock));
+        }
+    }
 }
 
 // The same page may move from host to host, but not without end.
