@@ -124,13 +124,17 @@ Failure read_failure(const Path& path, Error error) {
     return {"无法读取 " + file_name_of(path) + "（" + describe(error) + "）。"};
 }
 
-// UTF-16, or UTF-8 with its mark or with Chinese in it, as an editor may save a text.
+// UTF-16, or UTF-8 with its mark or with a character of three bytes or more, as an editor may
+// save a text. Unlike a reply's, a file's script tells nothing: “AI” or ≥ alone is no Chinese.
+// GBK is often UTF-8 by chance in pairs of bytes (药品), hardly ever in longer characters.
 bool is_unicode(std::string_view bytes) {
     for (const std::string_view mark : {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"}) {
         if (bytes.starts_with(mark)) return true;
     }
     if (bytes.substr(0, 2).find('\0') != not_found) return true;
-    return reads_as_chinese_utf8(bytes);
+    const bool long_characters =
+        std::ranges::any_of(bytes, [](unsigned char byte) { return byte >= 0xE0; });
+    return long_characters && utf8_text(bytes).has_value();
 }
 
 Failure not_code_page_936(const Path& path) {

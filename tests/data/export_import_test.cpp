@@ -93,20 +93,27 @@ TEST_F(ExportImportTest, ImportChangesNothingUntilAFileHasBeenRead) {
 }
 
 TEST_F(ExportImportTest, ImportRefusesAFileInAnotherEncodingAndKeepsTheLists) {
-    std::vector<std::string> forms = notepad_unicode_forms("0|000001|5|20200331|甲\r\n");
-    forms.push_back(forms[2].substr(2));  // UTF-16 without its mark
-    for (const std::string& bytes : forms) {
-        folder.write(L"a.txt", bytes);
-        EXPECT_EQ(import_from(folder / L"a.txt"),
-                  "a.txt 必须以 GBK（ANSI）编码保存，文件未改动。列表未改动。");
-        EXPECT_EQ(data_record_at(data, 1).code, "600000");
-        EXPECT_EQ(data.worker.ExportList.size(), 1u);
-        EXPECT_EQ(column_text(), columns);
+    // Texts in which little or nothing reads as Chinese, too.
+    for (const char* text : {"0|000001|5|20200331|甲\r\n", "0|600000|2||“AI”概念",
+                             "0|600000|7||温度≥30℃", "0|600000|1||——"}) {
+        std::vector<std::string> forms = notepad_unicode_forms(text);
+        forms.push_back(forms[2].substr(2));  // UTF-16 without its mark
+        for (const std::string& bytes : forms) {
+            folder.write(L"a.txt", bytes);
+            EXPECT_EQ(import_from(folder / L"a.txt"),
+                      "a.txt 必须以 GBK（ANSI）编码保存，文件未改动。列表未改动。")
+                << text;
+            EXPECT_EQ(data_record_at(data, 1).code, "600000");
+            EXPECT_EQ(data.worker.ExportList.size(), 1u);
+            EXPECT_EQ(column_text(), columns);
+        }
     }
-    // UTF-8 that is all ASCII is the same in code page 936.
-    folder.write(L"a.csv", "0|000001|5||plain\r\n");
-    EXPECT_EQ(import_from(folder / L"a.csv"), "数据导入完成！");
-    EXPECT_EQ(data_record_at(data, 1).text, "plain");
+    // UTF-8 that is all ASCII is the same in code page 936, and GBK may be UTF-8 by chance.
+    for (const char* text : {"plain", "药品"}) {
+        folder.write(L"a.csv", "0|000001|5||" + std::string(text) + "\r\n");
+        EXPECT_EQ(import_from(folder / L"a.csv"), "数据导入完成！");
+        EXPECT_EQ(data_record_at(data, 1).text, text);
+    }
 }
 
 TEST_F(ExportImportTest, AFileThatBringsNoRecordIsRefusedAndKeepsTheLists) {
