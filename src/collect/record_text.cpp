@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "net/text_helpers.h"
+#include "platform/date.h"
 #include "platform/number.h"
 
 namespace corvanta {
@@ -56,6 +56,14 @@ std::string RecordReader::figure(std::string_view path,
     return value ? write(*value) : no_figure;
 }
 
+std::string RecordReader::date(std::string_view path) const {
+    const std::string written = text(path);
+    if (written.find_first_of("0123456789") == not_found) return {};
+    const std::optional<Date> date = read_written_date(written);
+    if (!date) foreign_type();
+    return date ? date_to_digits(*date) : std::string();
+}
+
 int RecordReader::count(std::string_view path) const {
     const JsonType type = type_on_the_way(path);
     if (type == JsonType::array) return record_.json_count(path);
@@ -82,10 +90,6 @@ JsonType RecordReader::foreign_type() const {
 
 std::string rounded_text(double number, int decimals) {
     return number_to_text(round_number(number, decimals));
-}
-
-std::string compact_date(std::string_view timestamp) {
-    return replace_multi(text_before(timestamp, "T"), {{"-", ""}}, {.count = 4});
 }
 
 }  // namespace corvanta

@@ -47,6 +47,10 @@ public:
     // text holds no number, as "-", "--" and null do. A figure copied as it stands needs none.
     std::string figure(std::string_view path,
                        const std::function<std::string(double)>& write) const;
+    // A date as yyyymmdd, or the empty text where the reply has none, as "", "--" and null say. A
+    // date in a form that programs do not write, such as milliseconds or the day first, makes the
+    // record foreign.
+    std::string date(std::string_view path) const;
     // The elements of a list.
     int count(std::string_view path) const;
 
@@ -61,8 +65,5 @@ private:
 };
 
 std::string rounded_text(double number, int decimals);
-
-// 2020-04-15T00:00:00 gives 20200415; a text without "T" gives nothing.
-std::string compact_date(std::string_view timestamp);
 
 }  // namespace corvanta

@@ -14,6 +14,7 @@ namespace {
 constexpr int first_year = 100;
 constexpr int last_year = 9999;
 constexpr std::size_t compact_size = 8;
+constexpr std::size_t year_size = 4;
 
 int days_in_month(int year, int month) {
     constexpr std::array days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -51,7 +52,51 @@ std::optional<Date> read_fields(std::string_view text) {
     return Date{number, month, text_to_integer(take_digits(text))};
 }
 
+// The number of so many digits at the front of the text.
+std::optional<int> take_number(std::string_view& text, std::size_t fewest, std::size_t most) {
+    const std::string_view digits = take_digits(text);
+    if (digits.size() < fewest || digits.size() > most) return std::nullopt;
+    return text_to_integer(digits);
+}
+
+bool take_one_of(std::string_view& text, std::string_view characters) {
+    if (text.empty() || characters.find(text.front()) == std::string_view::npos) return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+// 9:30, 09:30:00 or 09:30:00.000, with a zone such as Z, +08:00 or +0800.
+bool is_time(std::string_view text) {
+    if (!take_number(text, 1, 2) || !take_one_of(text, ":") || !take_number(text, 2, 2))
+        return false;
+    if (take_one_of(text, ":") && !take_number(text, 2, 2)) return false;
+    if (take_one_of(text, ".") && !take_number(text, 1, 9)) return false;
+    if (take_one_of(text, "Z")) return text.empty();
+    if (!take_one_of(text, "+-")) return text.empty();
+    if (!take_number(text, 2, 4)) return false;
+    return text.empty() || (take_one_of(text, ":") && take_number(text, 2, 2) && text.empty());
+}
+
+std::optional<Date> read_written_fields(std::string_view text) {
+    const std::string_view first = take_digits(text);
+    const int number = text_to_integer(first);
+    if (first.size() == compact_size && text.empty())
+        return Date{number / 10000, number / 100 % 100, number % 100};
+    const char separator = text.empty() ? '\0' : text.front();
+    if (first.size() != year_size || !take_one_of(text, "-/")) return std::nullopt;
+    const std::optional<int> month = take_number(text, 1, 2);
+    if (!month || !take_one_of(text, std::string_view(&separator, 1))) return std::nullopt;
+    const std::optional<int> day = take_number(text, 1, 2);
+    if (!day || !(text.empty() || (take_one_of(text, "T ") && is_time(text)))) return std::nullopt;
+    return Date{number, *month, *day};
+}
+
 }  // namespace
+
+std::optional<Date> read_written_date(std::string_view text) {
+    const std::optional<Date> date = read_written_fields(trim_blanks(text));
+    return date && exists(*date) ? date : std::nullopt;
+}
 
 std::optional<Date> read_date(std::string_view text) {
     const std::optional<Date> date = read_fields(trim_blanks(text));

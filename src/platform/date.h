@@ -19,6 +19,9 @@ struct Date {
 // Year, month and day in this order: 2020-03-31, 2020/3/31, 2020年3月31日 or 20200331. Whatever
 // follows the day, such as a time, is ignored.
 std::optional<Date> read_date(std::string_view text);
+// Only the forms in which programs write a date: 2020-03-31 or 2020/3/31, alone or followed by "T"
+// or a blank and a time, and 20200331.
+std::optional<Date> read_written_date(std::string_view text);
 // 1 January of the year 100 for a text that is no date.
 Date text_to_date(std::string_view text);
 

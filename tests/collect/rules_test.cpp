@@ -243,11 +243,57 @@ TEST(Rules, EpsForecast) {
 TEST(Rules, ProfitGapMovesOffWeekends) {
     const Pair cases[] = {{"2020-04-17T00:00:00", "20200417"}, {"2020-04-18T00:00:00", "20200420"},
                           {"2020-04-19T00:00:00", "20200420"}, {"2020-02-29T00:00:00", "20200302"},
-                          {"2020-02-30T00:00:00", "20200230"}, {"2020-04-18", ""}};
+                          {"2020-04-18", "20200420"},          {"2020/4/19 09:30", "20200420"}};
     for (const auto& [notice, day] : cases) {
         EXPECT_EQ(line(profit_gap_record(
                       RecordReader(object(R"("scode":"000001","ndate":")" + notice + "\"")))),
                   "0|000001||" + day + "|");
+    }
+}
+
+// Every date that a rule writes, from the member that it reads, as a Wednesday comes in each form.
+TEST(Rules, DatesAreReadInEveryFormThatServicesWriteAndInNoOther) {
+    using DateOf = std::string (*)(const RecordReader&);
+    const std::pair<const char*, DateOf> dates[] = {
+        {"ndate", [](const RecordReader& preview) { return profit_gap_record(preview).date; }},
+        {"ndate",
+         [](const RecordReader& preview) {
+             return earnings_preview_record(preview, {}, "7").date;
+         }},
+        {"NoticeDate",
+         [](const RecordReader& stock) { return holder_numbers_record(stock, {}, "8").date; }},
+        {"EndDate",
+         [](const RecordReader& stock) { return holder_numbers_record(stock, {6}, "8").text; }},
+        {"PreviousEndDate",
+         [](const RecordReader& stock) { return holder_numbers_record(stock, {7}, "8").text; }},
+    };
+    const Pair forms[] = {{R"("2020-04-15T00:00:00")", "20200415"},
+                          {R"("2020-4-15T00:00:00")", "20200415"},
+                          {R"("2020-04-15")", "20200415"},
+                          {R"("2020-04-15 00:00:00")", "20200415"},
+                          {R"("2020/04/15")", "20200415"},
+                          {R"("2020/4/15")", "20200415"},
+                          {R"("20200415")", "20200415"},
+                          {"20200415", "20200415"},
+                          {R"("")", ""},
+                          {R"("--")", ""},
+                          {"null", ""}};
+    const char* foreign_forms[] = {"1586908800000",    R"("/Date(1586908800000)/")",
+                                   R"("15/04/2020")",  R"("2020-04-31T00:00:00")",
+                                   R"("2020-04-15T")", R"("2020.04.15")"};
+    for (const auto& [member, date_of] : dates) {
+        for (const auto& [form, date] : forms) {
+            const JsonDocument record = object("\"" + std::string(member) + "\":" + form);
+            const RecordReader reader(record);
+            EXPECT_EQ(date_of(reader), date) << member << " " << form;
+            EXPECT_FALSE(reader.foreign()) << member << " " << form;
+        }
+        for (const char* form : foreign_forms) {
+            const JsonDocument record = object("\"" + std::string(member) + "\":" + form);
+            const RecordReader reader(record);
+            date_of(reader);
+            EXPECT_TRUE(reader.foreign()) << member << " " << form;
+        }
     }
 }
 
@@ -269,6 +315,10 @@ TEST(Rules, AmountsCountTheDigitsBeforeThePoint) {
                           {"98765", "10万"},
                           {"12345.6789", "1万"},
                           {"-1234.56789", "-1234.56789"},
+                          {"９８７６５", "10万"},
+                          {"－１２３４５６７．８", "-123万"},
+                          {"１２３４５６７８９", "1.23亿"},
+                          {"１２３４", "１２３４"},
                           {"", "-"},
                           {"-", "-"},
                           {"--", "-"},

@@ -17,6 +17,23 @@ TEST(Date, IsReadInEachFormAndOnlyWhenItExists) {
     }
 }
 
+TEST(Date, IsReadAsWrittenOnlyInTheFormsOfPrograms) {
+    for (const char* text :
+         {"2020-03-31", "2020-3-31", "2020/03/31", "2020/3/31", "20200331", " 2020-03-31 ",
+          "2020-03-31T00:00:00", "2020-3-31T00:00:00", "2020-03-31 00:00:00", "2020/3/31 9:30",
+          "2020-03-31T00:00:00.000", "2020-03-31T00:00:00Z", "2020-03-31T00:00:00+08:00",
+          "2020-03-31T00:00:00.5-0500"}) {
+        EXPECT_EQ(read_written_date(text), (Date{2020, 3, 31})) << text;
+    }
+    for (const char* text :
+         {"", "--", "1585584000000", "/Date(1585584000000)/", "31/03/2020", "31-03-2020",
+          "20-03-31", "2020.03.31", "2020年3月31日", "2020-03/31", "2020-003-31", "2020-03-31T",
+          "2020-03-31 下午", "2020-03-31T00", "2020-03-31x", "202003310", "2020-02-30",
+          "2020-04-31 00:00:00", "20201331"}) {
+        EXPECT_EQ(read_written_date(text), std::nullopt) << text;
+    }
+}
+
 TEST(Date, CountsDaysOverMonthsAndYears) {
     EXPECT_EQ(date_to_digits(add_days({2020, 2, 29}, 2)), "20200302");
     EXPECT_EQ(date_to_digits(add_days({2022, 12, 31}, 2)), "20230102");

@@ -10,15 +10,21 @@ namespace {
 constexpr std::size_t digits_of_yi = 9;
 constexpr std::size_t digits_of_wan = 5;
 
+// Characters, not bytes: a service may write its digits full-width.
+std::size_t whole_digits(std::string_view amount) {
+    const std::size_t point = std::min(find_text(amount, "."), find_text(amount, "．"));
+    return utf16_length(
+        replace_multi(amount.substr(0, point), {{"-", ""}, {"－", ""}}, {.count = 1}));
+}
+
 }  // namespace
 
 std::string amount_text(std::string_view amount) {
-    const std::string whole =
-        replace_multi(amount.substr(0, amount.find('.')), {{"-", ""}}, {.count = 1});
     const std::optional<double> value = leading_number(amount);
     if (!value) return no_figure;
-    if (whole.size() < digits_of_wan) return std::string(amount);
-    if (whole.size() < digits_of_yi) return rounded_text(*value / 1e4, 0) + "万";
+    const std::size_t digits = whole_digits(amount);
+    if (digits < digits_of_wan) return std::string(amount);
+    if (digits < digits_of_yi) return rounded_text(*value / 1e4, 0) + "万";
     return number_to_text(round_number(*value / 1e6) / 100) + "亿";
 }
 
@@ -36,7 +42,7 @@ DataRecord earnings_preview_record(const RecordReader& preview, const FieldChoic
         text("forecasttype"),
     };
     const std::string code = text("scode");
-    return {market_digit(code), code, std::string(data_number), compact_date(text("ndate")),
+    return {market_digit(code), code, std::string(data_number), preview.date("ndate"),
             join_chosen(fields, parts)};
 }
 

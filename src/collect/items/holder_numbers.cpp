@@ -55,16 +55,16 @@ DataRecord holder_numbers_record(const RecordReader& stock, const FieldChoice& f
         text("HolderNumChange"),
         stock.figure("HolderNumChangeRate", [](double rate) { return rounded_text(rate, 2); }),
         text("RangeChangeRate"),
-        compact_date(text("EndDate")),
-        compact_date(text("PreviousEndDate")),
+        stock.date("EndDate"),
+        stock.date("PreviousEndDate"),
         in_units("HolderAvgCapitalisation", wan),
         in_units("HolderAvgStockQuantity", wan),
         in_units("TotalCapitalisation", yi),
         in_units("CapitalStock", yi),
     };
     const std::string code = text("SecurityCode");
-    return {search_market_digit(code), code, std::string(data_number),
-            compact_date(text("NoticeDate")), join_chosen(fields, parts)};
+    return {search_market_digit(code), code, std::string(data_number), stock.date("NoticeDate"),
+            join_chosen(fields, parts)};
 }
 
 Result<Listing> collect_holder_numbers(RecordFeed& feed) {

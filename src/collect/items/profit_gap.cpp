@@ -3,7 +3,6 @@
 #include "collect/record_text.h"
 #include "collect/sources.h"
 #include "data/record_lists.h"
-#include "net/text_helpers.h"
 #include "platform/date.h"
 #include "platform/number.h"
 
@@ -13,9 +12,9 @@ namespace {
 constexpr int saturday = 6;
 constexpr int next_monday = 8;
 
-std::string trading_day(std::string_view timestamp) {
-    const std::optional<Date> date = read_date(text_before(timestamp, "T"));
-    if (!date || iso_weekday(*date) < saturday) return compact_date(timestamp);
+std::string trading_day(const std::string& digits) {
+    const std::optional<Date> date = read_date(digits);
+    if (!date || iso_weekday(*date) < saturday) return digits;
     return date_to_digits(add_days(*date, next_monday - iso_weekday(*date)));
 }
 
@@ -28,7 +27,7 @@ std::string greater_bound(const std::string& lower, const std::string& upper) {
 
 DataRecord profit_gap_record(const RecordReader& preview) {
     const std::string code = preview.text("scode");
-    return {market_digit(code), code, "", trading_day(preview.text("ndate")),
+    return {market_digit(code), code, "", trading_day(preview.date("ndate")),
             greater_bound(preview.text("increasel"), preview.text("increaset"))};
 }
 
