@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cctype>
+#include <map>
 
 #include "net/http_text.h"
 #include "net/text_helpers.h"
@@ -47,9 +48,20 @@ bool is_host(std::string_view host) {
     });
 }
 
+// Leading zeros are no fault: the request takes them.
 bool is_port(std::string_view port) {
-    return is_digits(port) && port.size() <= longest_port && text_to_integer(port) >= 1 &&
-           text_to_integer(port) <= most_port;
+    if (!is_digits(port)) return false;
+    const std::string_view number = without_leading_zeros(port);
+    return number.size() <= longest_port && text_to_integer(number) >= 1 &&
+           text_to_integer(number) <= most_port;
+}
+
+std::string_view misplaced_after_host(char character) {
+    switch (character) {
+    case '?': return "主机名后不能有“?”";
+    case '#': return "主机名后不能有“#”";
+    default: return "主机名后不能有“\\”，请改用“/”";
+    }
 }
 
 // What is wrong with an address, or nothing. A typing error would otherwise reach the user as a
@@ -61,11 +73,16 @@ std::string_view web_address_fault(std::string_view address) {
             host = scheme.size();
     }
     if (host == 0) return "须以 http:// 或 https:// 开头";
-    const std::string_view authority = address.substr(host, address.find('/', host) - host);
+    const std::size_t authority_end =
+        std::min(address.find_first_of("/?#\\", host), address.size());
+    const std::string_view authority = address.substr(host, authority_end - host);
     for (const std::string_view blank : {" ", "\t", "　"}) {
         if (contains_text(authority, blank)) return "其中有空格";
     }
     if (contains_text(authority, "@")) return "不能含有用户名";
+    // The paths of the requests are put behind the address.
+    if (authority_end < address.size() && address[authority_end] != '/')
+        return misplaced_after_host(address[authority_end]);
     const std::size_t colon = authority.rfind(':');
     const bool has_port = colon != not_found && !authority.ends_with(']');
     if (!is_host(authority.substr(0, has_port ? colon : authority.size()))) return "主机名无效";
@@ -153,6 +170,9 @@ Result<ServiceReply> Services::get(Service service, std::string_view target,
                        .timeout_seconds = timeout_seconds_,
                        .while_waiting = std::move(while_waiting)};
     std::string url = addresses_[static_cast<int>(service)] + std::string(target);
+    // A service that hands out a session does so on a redirect to the same page, and a browser
+    // keeps its cookie to the host that set it.
+    std::map<std::string, std::string> cookies_by_host;
     for (int redirects = 0;; ++redirects) {
         WebReply reply = web_request(url, options);
         if (reply.succeeded())
@@ -166,9 +186,9 @@ Result<ServiceReply> Services::get(Service service, std::string_view target,
         std::optional<std::string> next = same_page_elsewhere(url, *location);
         if (!next) return service_failure(service, "转到了别的网页");
         if (redirects == most_redirects) return service_failure(service, "转向的次数过多");
+        cookies_by_host[host_of(url)] = std::move(reply.cookies);
         url = std::move(*next);
-        // A service that hands out a session does so on a redirect to the same page.
-        options.cookies = std::move(reply.cookies);
+        options.cookies = cookies_by_host[host_of(url)];
     }
 }
 

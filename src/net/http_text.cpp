@@ -188,6 +188,17 @@ std::optional<std::string> same_page_elsewhere(std::string_view url, std::string
     return next;
 }
 
+std::string host_of(std::string_view url) {
+    const std::optional<Address> address = split_address(url);
+    if (!address) return {};
+    std::string_view host = address->origin.substr(address->origin.find("://") + 3);
+    host = host.substr(0, host.starts_with('[') ? host.find(']') + 1 : host.find(':'));
+    std::string lower(host);
+    std::ranges::transform(lower, lower.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
 std::string header_name(std::string_view line) {
     return trim_blanks(text_before(line, ":"));
 }

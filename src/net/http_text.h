@@ -32,6 +32,10 @@ std::optional<unsigned> code_page_of(std::string_view charset);
 // reads it: a relative one against the URL, and without its fragment.
 std::optional<std::string> same_page_elsewhere(std::string_view url, std::string_view location);
 
+// The host that a URL names, in lower case and without its port, to which a cookie that it sets
+// belongs; empty for a text that is no URL.
+std::string host_of(std::string_view url);
+
 // The old cookies in their order, each with its newest value, and then the new ones; all without
 // blanks. An empty value or the value "deleted" removes a cookie.
 std::string merge_cookies(std::string_view old_cookies, std::string_view new_cookies);

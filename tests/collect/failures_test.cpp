@@ -111,6 +111,9 @@ TEST_F(CollectionFailureTest, AnAddressThatIsNoneFailsBeforeAnyRequest) {
         {"http://127.0.0.1：" + port, host},
         {"http://:" + port, host},
         {"http:///", host},
+        {"http://127.0.0.1:" + port + "?a=1", "主机名后不能有“?”"},
+        {"http://127.0.0.1#top", "主机名后不能有“#”"},
+        {"http://127.0.0.1:" + port + "\\api", "主机名后不能有“\\”，请改用“/”"},
     };
     for (const auto& [wrong, why] : cases) {
         SCOPED_TRACE(wrong);
@@ -119,7 +122,8 @@ TEST_F(CollectionFailureTest, AnAddressThatIsNoneFailsBeforeAnyRequest) {
                        "sc.ini 的 [services] 中 data_centre 的地址无效：" + why + "。");
     }
     EXPECT_EQ(market->request_count(), 0u);
-    for (const std::string& sound : Texts{"HTTP://127.0.0.1:" + port + "/", address + "/"}) {
+    for (const std::string& sound :
+         Texts{"HTTP://127.0.0.1:" + port + "/", address + "/", "http://127.0.0.1:0" + port}) {
         write(sound);
         EXPECT_EQ(collect(Item::main_cost, any_entry), "") << sound;
     }

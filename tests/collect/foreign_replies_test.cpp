@@ -1,5 +1,6 @@
 // Runs in which a service answers with status 200 and something that only looks right.
 #include "collect/collector.h"
+#include "net/text_helpers.h"
 #include "support/collection_fixture.h"
 
 namespace corvanta {
@@ -362,14 +363,24 @@ TEST(ServiceReplyText, IsTakenOnlyInACharacterSetThatTheBytesBearOut) {
 }
 
 // A service that hands out a session sends the request back to itself with a cookie, as a browser
-// would take it.
-TEST(ServiceRedirects, CarryTheCookiesThatTheySetAndEndInWordsWhenTheyLoop) {
+// would take it, and a browser keeps the cookie to the host that set it.
+TEST(ServiceRedirects, CarryTheCookiesThatTheySetToTheirHostAndEndInWordsWhenTheyLoop) {
     HttpServer server([](const HttpRequest& request) {
-        if (says(request.header("Cookie").value_or(""), "session=1"))
-            return HttpReply{.body = "[]"};
-        return HttpReply{
-            .status = 302,
-            .headers = {{"Set-Cookie", "session=1; Path=/"}, {"Location", request.target}}};
+        const std::string cookies = request.header("Cookie").value_or("");
+        const std::string host = request.header("Host").value_or("");
+        if (host.starts_with("localhost"))
+            return HttpReply{.body = says(cookies, "sid") ? "leaked" : "[]"};
+        if (request.target.starts_with("/far")) {
+            return HttpReply{
+                .status = 302,
+                .headers = {{"Set-Cookie", "sid=42; Path=/"},
+                            {"Location",
+                             "http://localhost:" + text_after_last(host, ":") + request.target}}};
+        }
+        if (says(cookies, "a=1") && says(cookies, "b=2")) return HttpReply{.body = "[]"};
+        const char* next = says(cookies, "a=1") ? "b=2; Path=/" : "a=1; Path=/";
+        return HttpReply{.status = 302,
+                         .headers = {{"Set-Cookie", next}, {"Location", request.target}}};
     });
     HttpServer loop([](const HttpRequest& request) {
         return HttpReply{.status = 302, .headers = {{"Location", request.target}}};
@@ -377,10 +388,14 @@ TEST(ServiceRedirects, CarryTheCookiesThatTheySetAndEndInWordsWhenTheyLoop) {
     const Services services(IniFile("[services]\r\ndata_centre=" + server.url() +
                                     "\r\nholder_count=" + loop.url() + "\r\n"),
                             5);
-    const Result<ServiceReply> reply = services.get(data_centre, "/x?a=1", [] { return true; });
-    ASSERT_TRUE(reply) << reply.reason();
-    EXPECT_EQ(reply->body, "[]");
-    EXPECT_EQ(server.request_count(), 2u);
+    for (const char* target : {"/x?a=1", "/far?a=1"}) {
+        SCOPED_TRACE(target);
+        const std::size_t asked = server.request_count();
+        const Result<ServiceReply> reply = services.get(data_centre, target, [] { return true; });
+        ASSERT_TRUE(reply) << reply.reason();
+        EXPECT_EQ(reply->body, "[]");
+        EXPECT_EQ(server.request_count() - asked, says(target, "far") ? 2u : 3u);
+    }
 
     const Result<ServiceReply> looped = services.get(holder_count, "/x?a=1", [] { return true; });
     ASSERT_FALSE(looped);
