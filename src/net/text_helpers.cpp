@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 
 namespace corvanta {
 namespace {
@@ -22,22 +23,111 @@ constexpr char32_t last_plane_end = 0xFFFF;
 constexpr char32_t first_surrogate = 0xD800;
 constexpr char32_t last_surrogate = 0xDFFF;
 constexpr char32_t no_break_space = 0xA0;
+constexpr char32_t soft_hyphen = 0xAD;
+constexpr char32_t zero_width_space = 0x200B;
+constexpr char32_t right_to_left_mark = 0x200F;
+constexpr char32_t word_joiner = 0x2060;
+constexpr char32_t byte_order_mark = 0xFEFF;
 // Between "&" and ";". No named reference is longer, and a number may have leading zeros.
 constexpr std::size_t longest_reference = 32;
 // More digits than these, however they are read, are beyond every plane.
 constexpr std::size_t most_digits = 8;
+constexpr std::size_t html4_name_count = 252;
+constexpr std::string_view tag_blanks = " \t\r\n\f";
+constexpr std::string_view tag_name_ends = " \t\r\n\f/>";
+constexpr std::string_view unquoted_value_ends = " \t\r\n\f>";
+constexpr std::string_view comment_opening = "<!--";
+constexpr std::string_view comment_closing = "-->";
+// What these hold is code, not text.
+constexpr std::string_view code_elements[] = {"script", "style"};
 
-// The named references that pages use for text, each with its character.
-constexpr std::pair<std::string_view, char32_t> named_references[] = {
-    {"amp", '&'},       {"lt", '<'},       {"gt", '>'},       {"quot", '"'},
-    {"apos", '\''},     {"nbsp", 0xA0},    {"ensp", 0x2002},  {"emsp", 0x2003},
-    {"thinsp", 0x2009}, {"middot", 0xB7},  {"bull", 0x2022},  {"hellip", 0x2026},
-    {"ndash", 0x2013},  {"mdash", 0x2014}, {"lsquo", 0x2018}, {"rsquo", 0x2019},
-    {"ldquo", 0x201C},  {"rdquo", 0x201D}, {"laquo", 0xAB},   {"raquo", 0xBB},
-    {"times", 0xD7},    {"divide", 0xF7},  {"plusmn", 0xB1},  {"deg", 0xB0},
-    {"permil", 0x2030}, {"yen", 0xA5},     {"copy", 0xA9},    {"reg", 0xAE},
-    {"trade", 0x2122},  {"sect", 0xA7},
+struct NamedReference {
+    std::string_view name;
+    char32_t character;
 };
+
+// Every named reference of HTML 4, in the order of their bytes.
+constexpr NamedReference html4_references[] = {
+    {"AElig", 0xC6},     {"Aacute", 0xC1},    {"Acirc", 0xC2},    {"Agrave", 0xC0},
+    {"Alpha", 0x391},    {"Aring", 0xC5},     {"Atilde", 0xC3},   {"Auml", 0xC4},
+    {"Beta", 0x392},     {"Ccedil", 0xC7},    {"Chi", 0x3A7},     {"Dagger", 0x2021},
+    {"Delta", 0x394},    {"ETH", 0xD0},       {"Eacute", 0xC9},   {"Ecirc", 0xCA},
+    {"Egrave", 0xC8},    {"Epsilon", 0x395},  {"Eta", 0x397},     {"Euml", 0xCB},
+    {"Gamma", 0x393},    {"Iacute", 0xCD},    {"Icirc", 0xCE},    {"Igrave", 0xCC},
+    {"Iota", 0x399},     {"Iuml", 0xCF},      {"Kappa", 0x39A},   {"Lambda", 0x39B},
+    {"Mu", 0x39C},       {"Ntilde", 0xD1},    {"Nu", 0x39D},      {"OElig", 0x152},
+    {"Oacute", 0xD3},    {"Ocirc", 0xD4},     {"Ograve", 0xD2},   {"Omega", 0x3A9},
+    {"Omicron", 0x39F},  {"Oslash", 0xD8},    {"Otilde", 0xD5},   {"Ouml", 0xD6},
+    {"Phi", 0x3A6},      {"Pi", 0x3A0},       {"Prime", 0x2033},  {"Psi", 0x3A8},
+    {"Rho", 0x3A1},      {"Scaron", 0x160},   {"Sigma", 0x3A3},   {"THORN", 0xDE},
+    {"Tau", 0x3A4},      {"Theta", 0x398},    {"Uacute", 0xDA},   {"Ucirc", 0xDB},
+    {"Ugrave", 0xD9},    {"Upsilon", 0x3A5},  {"Uuml", 0xDC},     {"Xi", 0x39E},
+    {"Yacute", 0xDD},    {"Yuml", 0x178},     {"Zeta", 0x396},    {"aacute", 0xE1},
+    {"acirc", 0xE2},     {"acute", 0xB4},     {"aelig", 0xE6},    {"agrave", 0xE0},
+    {"alefsym", 0x2135}, {"alpha", 0x3B1},    {"amp", 0x26},      {"and", 0x2227},
+    {"ang", 0x2220},     {"aring", 0xE5},     {"asymp", 0x2248},  {"atilde", 0xE3},
+    {"auml", 0xE4},      {"bdquo", 0x201E},   {"beta", 0x3B2},    {"brvbar", 0xA6},
+    {"bull", 0x2022},    {"cap", 0x2229},     {"ccedil", 0xE7},   {"cedil", 0xB8},
+    {"cent", 0xA2},      {"chi", 0x3C7},      {"circ", 0x2C6},    {"clubs", 0x2663},
+    {"cong", 0x2245},    {"copy", 0xA9},      {"crarr", 0x21B5},  {"cup", 0x222A},
+    {"curren", 0xA4},    {"dArr", 0x21D3},    {"dagger", 0x2020}, {"darr", 0x2193},
+    {"deg", 0xB0},       {"delta", 0x3B4},    {"diams", 0x2666},  {"divide", 0xF7},
+    {"eacute", 0xE9},    {"ecirc", 0xEA},     {"egrave", 0xE8},   {"empty", 0x2205},
+    {"emsp", 0x2003},    {"ensp", 0x2002},    {"epsilon", 0x3B5}, {"equiv", 0x2261},
+    {"eta", 0x3B7},      {"eth", 0xF0},       {"euml", 0xEB},     {"euro", 0x20AC},
+    {"exist", 0x2203},   {"fnof", 0x192},     {"forall", 0x2200}, {"frac12", 0xBD},
+    {"frac14", 0xBC},    {"frac34", 0xBE},    {"frasl", 0x2044},  {"gamma", 0x3B3},
+    {"ge", 0x2265},      {"gt", 0x3E},        {"hArr", 0x21D4},   {"harr", 0x2194},
+    {"hearts", 0x2665},  {"hellip", 0x2026},  {"iacute", 0xED},   {"icirc", 0xEE},
+    {"iexcl", 0xA1},     {"igrave", 0xEC},    {"image", 0x2111},  {"infin", 0x221E},
+    {"int", 0x222B},     {"iota", 0x3B9},     {"iquest", 0xBF},   {"isin", 0x2208},
+    {"iuml", 0xEF},      {"kappa", 0x3BA},    {"lArr", 0x21D0},   {"lambda", 0x3BB},
+    {"lang", 0x2329},    {"laquo", 0xAB},     {"larr", 0x2190},   {"lceil", 0x2308},
+    {"ldquo", 0x201C},   {"le", 0x2264},      {"lfloor", 0x230A}, {"lowast", 0x2217},
+    {"loz", 0x25CA},     {"lrm", 0x200E},     {"lsaquo", 0x2039}, {"lsquo", 0x2018},
+    {"lt", 0x3C},        {"macr", 0xAF},      {"mdash", 0x2014},  {"micro", 0xB5},
+    {"middot", 0xB7},    {"minus", 0x2212},   {"mu", 0x3BC},      {"nabla", 0x2207},
+    {"nbsp", 0xA0},      {"ndash", 0x2013},   {"ne", 0x2260},     {"ni", 0x220B},
+    {"not", 0xAC},       {"notin", 0x2209},   {"nsub", 0x2284},   {"ntilde", 0xF1},
+    {"nu", 0x3BD},       {"oacute", 0xF3},    {"ocirc", 0xF4},    {"oelig", 0x153},
+    {"ograve", 0xF2},    {"oline", 0x203E},   {"omega", 0x3C9},   {"omicron", 0x3BF},
+    {"oplus", 0x2295},   {"or", 0x2228},      {"ordf", 0xAA},     {"ordm", 0xBA},
+    {"oslash", 0xF8},    {"otilde", 0xF5},    {"otimes", 0x2297}, {"ouml", 0xF6},
+    {"para", 0xB6},      {"part", 0x2202},    {"permil", 0x2030}, {"perp", 0x22A5},
+    {"phi", 0x3C6},      {"pi", 0x3C0},       {"piv", 0x3D6},     {"plusmn", 0xB1},
+    {"pound", 0xA3},     {"prime", 0x2032},   {"prod", 0x220F},   {"prop", 0x221D},
+    {"psi", 0x3C8},      {"quot", 0x22},      {"rArr", 0x21D2},   {"radic", 0x221A},
+    {"rang", 0x232A},    {"raquo", 0xBB},     {"rarr", 0x2192},   {"rceil", 0x2309},
+    {"rdquo", 0x201D},   {"real", 0x211C},    {"reg", 0xAE},      {"rfloor", 0x230B},
+    {"rho", 0x3C1},      {"rlm", 0x200F},     {"rsaquo", 0x203A}, {"rsquo", 0x2019},
+    {"sbquo", 0x201A},   {"scaron", 0x161},   {"sdot", 0x22C5},   {"sect", 0xA7},
+    {"shy", 0xAD},       {"sigma", 0x3C3},    {"sigmaf", 0x3C2},  {"sim", 0x223C},
+    {"spades", 0x2660},  {"sub", 0x2282},     {"sube", 0x2286},   {"sum", 0x2211},
+    {"sup", 0x2283},     {"sup1", 0xB9},      {"sup2", 0xB2},     {"sup3", 0xB3},
+    {"supe", 0x2287},    {"szlig", 0xDF},     {"tau", 0x3C4},     {"there4", 0x2234},
+    {"theta", 0x3B8},    {"thetasym", 0x3D1}, {"thinsp", 0x2009}, {"thorn", 0xFE},
+    {"tilde", 0x2DC},    {"times", 0xD7},     {"trade", 0x2122},  {"uArr", 0x21D1},
+    {"uacute", 0xFA},    {"uarr", 0x2191},    {"ucirc", 0xFB},    {"ugrave", 0xF9},
+    {"uml", 0xA8},       {"upsih", 0x3D2},    {"upsilon", 0x3C5}, {"uuml", 0xFC},
+    {"weierp", 0x2118},  {"xi", 0x3BE},       {"yacute", 0xFD},   {"yen", 0xA5},
+    {"yuml", 0xFF},      {"zeta", 0x3B6},     {"zwj", 0x200D},    {"zwnj", 0x200C},
+};
+static_assert(std::size(html4_references) == html4_name_count);
+static_assert(std::ranges::is_sorted(html4_references, {}, &NamedReference::name));
+
+// Those beyond HTML 4 that browsers read too, in the order of their bytes.
+constexpr NamedReference other_references[] = {
+    {"AMP", '&'},  {"COPY", 0xA9}, {"GT", '>'},    {"LT", '<'},
+    {"QUOT", '"'}, {"REG", 0xAE},  {"apos", '\''},
+};
+static_assert(std::ranges::is_sorted(other_references, {}, &NamedReference::name));
+
+std::optional<char32_t> named_character(std::span<const NamedReference> table,
+                                        std::string_view name) {
+    const auto found = std::ranges::lower_bound(table, name, {}, &NamedReference::name);
+    if (found == table.end() || found->name != name) return std::nullopt;
+    return found->character;
+}
 
 // A page's blanks that have no place in code page 936 are plain ones to its reader.
 bool is_wide_blank(char32_t character) {
@@ -45,8 +135,18 @@ bool is_wide_blank(char32_t character) {
            character == 0x202F || character == 0x205F;
 }
 
-// Code page 936 has nothing beyond the first plane, nor a surrogate or NUL of its own.
+// A reader sees nothing of these: they join or part the characters round them, set the direction
+// of a line, or mark where a word may break.
+bool is_invisible(char32_t character) {
+    return character == soft_hyphen ||
+           (character >= zero_width_space && character <= right_to_left_mark) ||
+           character == word_joiner || character == byte_order_mark;
+}
+
+// Code page 936 has nothing beyond the first plane, nor a surrogate or NUL of its own. Its best
+// fit for a soft hyphen would be a visible one.
 std::string character_text(char32_t character) {
+    if (is_invisible(character)) return {};
     if (is_wide_blank(character)) return " ";
     if (character == 0 || character > last_plane_end ||
         (character >= first_surrogate && character <= last_surrogate)) {
@@ -58,10 +158,8 @@ std::string character_text(char32_t character) {
 // The character of a reference such as "amp", "#20013" or "#x4E2D", without its "&" and ";".
 std::optional<char32_t> referenced_character(std::string_view name) {
     if (!name.starts_with('#')) {
-        for (const auto& [known, character] : named_references) {
-            if (name == known) return character;
-        }
-        return std::nullopt;
+        const std::optional<char32_t> character = named_character(html4_references, name);
+        return character ? character : named_character(other_references, name);
     }
     const bool hexadecimal = name.starts_with("#x") || name.starts_with("#X");
     std::string_view digits = name.substr(hexadecimal ? 2 : 1);
@@ -73,18 +171,83 @@ std::optional<char32_t> referenced_character(std::string_view name) {
 }
 
 // Only "<" before a letter, "/", "!" or "?" opens a tag; any other is text.
+bool opens_tag(std::string_view markup, std::size_t offset) {
+    return markup[offset] == '<' && offset + 1 < markup.size() &&
+           (std::isalpha(static_cast<unsigned char>(markup[offset + 1])) ||
+            std::string_view("/!?").find(markup[offset + 1]) != not_found);
+}
+
+// Whether the tag at `offset` has this name, such as "script" or "/script", in either case.
+bool is_tag_named(std::string_view markup, std::size_t offset, std::string_view name) {
+    const std::size_t end = offset + 1 + name.size();
+    return same_text(markup.substr(offset + 1, name.size()), name, LetterCase::ignored) &&
+           (end == markup.size() || tag_name_ends.find(markup[end]) != not_found);
+}
+
+// Past the value of an attribute that starts at `offset`, or `not_found`. A quoted value may hold
+// ">". Blanks, quotes and ">" are never the second byte of a character.
+std::size_t past_value(std::string_view markup, std::size_t offset) {
+    const char quote = markup[offset];
+    if (quote != '"' && quote != '\'') return markup.find_first_of(unquoted_value_ends, offset);
+    const std::size_t closing = markup.find(quote, offset + 1);
+    return closing == not_found ? not_found : closing + 1;
+}
+
+// Past the ">" of the tag at `offset`, or `not_found`. "<!" and "<?" have no attributes, and end
+// at the first ">".
+std::size_t past_tag(std::string_view markup, std::size_t offset) {
+    const bool has_attributes = markup[offset + 1] != '!' && markup[offset + 1] != '?';
+    std::size_t at = offset + 1;
+    while (at < markup.size() && markup[at] != '>') {
+        if (has_attributes && markup[at] == '=') {
+            at = markup.find_first_not_of(tag_blanks, at + 1);
+            if (at != not_found) at = past_value(markup, at);
+        } else {
+            at += character_size(markup, at);
+        }
+    }
+    return at < markup.size() ? at + 1 : not_found;
+}
+
+// Past the tag that closes an element of code that goes on from `from`. A browser shows nothing
+// of one that is not closed.
+std::size_t past_code(std::string_view markup, std::size_t from, std::string_view name) {
+    const std::string closing = "</" + std::string(name);
+    for (std::size_t at = find_text(markup, closing, from, LetterCase::ignored); at != not_found;
+         at = find_text(markup, closing, at + 1, LetterCase::ignored)) {
+        if (!is_tag_named(markup, at, closing.substr(1))) continue;
+        const std::size_t past = past_tag(markup, at);
+        return past == not_found ? markup.size() : past;
+    }
+    return markup.size();
+}
+
+// Past the comment, tag, or script or style with its code, that opens at `offset`, or `not_found`
+// where a tag lacks its ">". A comment that is not closed hides the rest, as in a browser.
+std::size_t past_markup(std::string_view markup, std::size_t offset) {
+    if (markup.substr(offset).starts_with(comment_opening)) {
+        // Sought from the opening's own dashes, since "<!-->" is a whole comment too.
+        const std::size_t closing = find_text(markup, comment_closing, offset + 2);
+        return closing == not_found ? markup.size() : closing + comment_closing.size();
+    }
+    const std::size_t past = past_tag(markup, offset);
+    if (past == not_found) return not_found;
+    for (const std::string_view name : code_elements) {
+        if (is_tag_named(markup, offset, name)) return past_code(markup, past, name);
+    }
+    return past;
+}
+
 std::string without_tags(std::string_view markup) {
     std::string text;
     for (std::size_t offset = 0; offset < markup.size();) {
-        const std::size_t size = character_size(markup, offset);
-        const bool opens = markup[offset] == '<' && offset + 1 < markup.size() &&
-                           (std::isalpha(static_cast<unsigned char>(markup[offset + 1])) ||
-                            std::string_view("/!?").find(markup[offset + 1]) != not_found);
-        const std::size_t closing = opens ? find_text(markup, ">", offset) : not_found;
-        if (closing != not_found) {
-            offset = closing + 1;
+        const std::size_t past =
+            opens_tag(markup, offset) ? past_markup(markup, offset) : not_found;
+        if (past != not_found) {
+            offset = past;
             continue;
         }
+        const std::size_t size = character_size(markup, offset);
         text += markup.substr(offset, size);
         offset += size;
     }

@@ -13,9 +13,9 @@ namespace corvanta {
 // the first zero byte.
 std::string utf8_to_ansi(std::string_view bytes);
 
-// What a reader of a page sees of a piece of its markup: tags dropped, character references
-// decoded, and blanks and line breaks at both ends trimmed. A character that code page 936 lacks
-// becomes "?".
+// What a reader of a page sees of a piece of its markup: tags, comments, scripts and styles
+// dropped, character references decoded, characters that show nothing dropped, and blanks and line
+// breaks at both ends trimmed. A character that code page 936 lacks becomes "?".
 std::string html_text(std::string_view markup);
 
 // Turns every "#引号" into a double quote.

@@ -52,6 +52,16 @@ TEST(TextHelpers, TakeTheTextOfMarkupAsAReaderSeesIt) {
         {"a < b, c&d &unknown; &amp &#x; &#;", "a < b, c&d &unknown; &amp &#x; &#;"},
         {"<!-- 注 -->甲<span class=\"x\">乙</span", "甲乙</span"},
         {"億<i>|</i>", "億|"},
+        {"<!-- a > b -->白酒<!-- 注 > 甲", "白酒"},
+        {"<!-->白<!--->酒<!---->", "白酒"},
+        {"<a title=\"x>y\" alt = 'a>b' href=x>白</a><img alt=\"<\"/>酒", "白酒"},
+        {"<scripts>白</scripts><script>a<b; \"</p>\"</scripts></script >酒<STYLE>p>b{}</Style>",
+         "白酒"},
+        {"白酒<style>p>b{}</styl", "白酒"},
+        {"白酒<script src=\"a.js\">if (a > b) a = b;", "白酒"},
+        {"&ge;&le;&rarr;&AMP;&LT;&GT;&QUOT; &Amp;", "≥≤→&<>\" &Amp;"},
+        {"&AElig;&alpha;&Omega;&euro;&eacute;&zwnj;&sigmaf;&COPY;&REG;", "?αΩ€é???"},
+        {"白&#8203;酒&#xFEFF;&shy;&zwj;&zwnj;&#x2060;&lrm;&rlm; &#x200b;", "白酒"},
         {"", ""},
     };
     for (const auto& [markup, text] : cases)
