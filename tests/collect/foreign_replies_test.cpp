@@ -118,8 +118,8 @@ TEST_F(ForeignReplyTest, ARedirectToTheSamePageIsFollowedAsABrowserFollowsIt) {
     open();
     for (const Source& source : sources) {
         const std::vector<Texts> right = right_lines(source);
-        for (const Misbehaviour how :
-             {relative_location, location_with_fragment, dotted_location, cookie_redirect}) {
+        for (const Misbehaviour how : {relative_location, location_with_fragment, dotted_location,
+                                       cookie_redirect, cross_host_cookie}) {
             SCOPED_TRACE(testing::Message()
                          << settings_key(source.service) << " " << static_cast<int>(how));
             EXPECT_EQ(spoiled_run(source, how), "");
@@ -169,6 +169,8 @@ TEST_F(ForeignReplyTest, ATextReadsAsItsReaderSeesIt) {
     const std::pair<Source, Misbehaviour> readings[] = {
         {{Item::main_business, 2, 1, company_profile}, page_markup},
         {{Item::concepts, 2, 2, company_profile}, page_markup},
+        {{Item::main_business, 2, 1, company_profile}, hidden_markup},
+        {{Item::concepts, 2, 2, company_profile}, hidden_markup},
         {{Item::main_business, 2, 1, company_profile}, control_characters},
         {{Item::concepts, 2, 2, company_profile}, control_characters},
         {{Item::main_business, 3, 1, stock_search}, control_characters},
@@ -239,6 +241,21 @@ TEST_F(ForeignReplyTest, OnlySoManyRedirectsAreFollowed) {
         EXPECT_TRUE(says(message, "转向的次数过多"));
         EXPECT_EQ(ages(source.number), "ooo");
         EXPECT_EQ(requests, 6);
+    }
+}
+
+// With the dates written, as the user may choose.
+TEST_F(ForeignReplyTest, ADateIsReadInEveryFormThatProgramsWriteAndAnyOtherFailsItsStock) {
+    open();
+    replace_in_settings("日期=假", "日期=真");
+    for (const Source& source : {sources[3], sources[6]}) {
+        SCOPED_TRACE(settings_key(source.service));
+        const std::vector<Texts> right = right_lines(source);
+        ASSERT_TRUE(says(right.front().at(3), "2020"));
+        EXPECT_EQ(spoiled_run(source, other_date_forms), "");
+        EXPECT_EQ(extern_lines(source.number), right);
+        EXPECT_TRUE(says(spoiled_run(source, foreign_dates), "1 只股票未能获取"));
+        EXPECT_EQ(ages(source.number).substr(0, 3), "onn");
     }
 }
 

@@ -139,15 +139,25 @@ bool brings_session(const HttpRequest& request, int number) {
         [&](const std::string& pair) { return trim_blanks(pair) == wanted; });
 }
 
+// The same page under the other name of loopback, to which a cookie of this one does not belong.
+std::string other_host_page(const HttpRequest& request) {
+    const std::string asked = host(request);
+    const std::string port = asked.substr(asked.rfind(':'));
+    return "http://" + std::string(asked.starts_with("localhost") ? "127.0.0.1" : "localhost") +
+           port + request.target;
+}
+
 bool moves_in_place(Misbehaviour how) {
     using enum Misbehaviour;
     return how == relative_location || how == location_with_fragment || how == dotted_location ||
-           how == cookie_redirect || how == endless_redirect;
+           how == cookie_redirect || how == endless_redirect || how == cross_host_cookie;
 }
 
-// Whether the request that follows a redirect to the same page brings what the redirect asked for.
+// Whether the request that follows a redirect to the same page brings what the redirect asked for,
+// and nothing that belongs elsewhere.
 bool follows_well(Misbehaviour how, const HttpRequest& request, int number) {
     if (how == Misbehaviour::cookie_redirect) return brings_session(request, number);
+    if (how == Misbehaviour::cross_host_cookie) return !brings_session(request, number);
     return how != Misbehaviour::endless_redirect;
 }
 
@@ -177,6 +187,15 @@ TextSpoil markup_spoil() {
                 "<b>丁</b><br/>戊&#xD55C;",
             .page_after = " &nbsp;　",
             .seen = "<甲&乙>\"丙'中中国丁戊?"};
+}
+
+// What a reader does not see of a page, in a form that a tag="..." may hold too.
+TextSpoil hidden_spoil() {
+    return {.page_before =
+                "<!-- 注 > 释 --><i title='x>y'>甲</i><script>if (a > b) c = '<p>';"
+                "</script><STYLE>p > b { color: red }</style>&shy;&zwj;&#8203;"
+                "&ge;&rarr;&AMP;",
+            .seen = "甲≥→&"};
 }
 
 // Each control character once, between words. Where JSON has one raw, so does a service now and
@@ -219,6 +238,13 @@ constexpr MissingForms no_holders[] = {
     {"sdltgd", {"[]", "null", R"([{"rq":"2020-03-31","sdltgd":[]}])"}}};
 constexpr MissingForms unknown_amounts[] = {{"forecastl", {"null", "\"\"", ""}},
                                             {"yearearlier", {"", "", "\"--\""}}};
+
+// The members that hold a date, which the rules write as yyyymmdd.
+std::vector<std::string_view> date_members(Service service) {
+    if (service == Service::data_centre) return {"ndate"};
+    if (service == Service::holder_count) return {"NoticeDate", "EndDate", "PreviousEndDate"};
+    return {};
+}
 
 std::span<const MissingForms> missing_forms(Service service, Misbehaviour how) {
     if (how == Misbehaviour::missing_amounts && service == Service::data_centre)
@@ -328,6 +354,56 @@ SpoilOutcome without_values(HttpReply& reply, Service service, Misbehaviour how,
     return {.sound = figures, .lacks_figures = figures};
 }
 
+// Days from 1 January 1970, counted through whole eras of 400 years from 1 March of the year 0.
+long long days_since_1970(int year, int month, int day) {
+    year -= month <= 2;
+    const long long era = year / 400;
+    const long long year_of_era = year - era * 400;
+    const long long day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const long long day_of_era =
+        year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+    return era * 146'097 + day_of_era - 719'468;
+}
+
+// A date such as "2020-03-31T00:00:00" in the form that the number picks. Of the foreign forms, the
+// first one counts milliseconds from 1970.
+std::string date_in_form(std::string_view value, bool foreign, int number) {
+    if (value.size() < 11 || value.front() != '"') return std::string(value);
+    const std::string year(value.substr(1, 4)), month(value.substr(6, 2)), day(value.substr(9, 2));
+    const auto unpadded = [](const std::string& digits) {
+        return std::string(without_leading_zeros(digits));
+    };
+    const std::string compact = year + month + day;
+    if (foreign) {
+        const std::string milliseconds = std::to_string(
+            days_since_1970(std::stoi(year), std::stoi(month), std::stoi(day)) * 86'400'000LL);
+        const std::string forms[] = {milliseconds, "\"/Date(" + milliseconds + ")/\"",
+                                     "\"" + day + "/" + month + "/" + year + "\""};
+        return forms[number % std::size(forms)];
+    }
+    const std::string forms[] = {
+        "\"" + year + "-" + month + "-" + day + "\"",
+        "\"" + year + "-" + month + "-" + day + " 00:00:00\"",
+        "\"" + year + "/" + unpadded(month) + "/" + unpadded(day) + "\"",
+        "\"" + compact + "\"",
+        compact,
+        "\"" + year + "-" + unpadded(month) + "-" + unpadded(day) + "T00:00:00\""};
+    return forms[number % std::size(forms)];
+}
+
+SpoilOutcome redated(HttpReply& reply, Service service, Misbehaviour how, int number) {
+    const bool foreign = how == Misbehaviour::foreign_dates;
+    edit_as_utf8(reply, service, [&](std::string& body) {
+        for (const std::string_view member : date_members(service)) {
+            body = with_values(body, member, [&](int record, std::string_view value) {
+                if (foreign && record > 0) return std::string(value);
+                return date_in_form(value, foreign, number + record);
+            });
+        }
+    });
+    return {.sound = !foreign};
+}
+
 // Gives what the spoil leaves the program to do. The number of the request picks a case where it
 // has several.
 SpoilOutcome spoil(HttpReply& reply, Service service, Misbehaviour how, const HttpRequest& request,
@@ -369,13 +445,22 @@ SpoilOutcome spoil(HttpReply& reply, Service service, Misbehaviour how, const Ht
                              {"Set-Cookie", std::string(session_cookie) + "=" +
                                                 session_value(number) + "; Path=/; HttpOnly"}}};
         return {.sound = how == cookie_redirect};
+    case cross_host_cookie:
+        reply = {
+            .status = 302,
+            .headers = {{"Location", other_host_page(request)},
+                        {"Set-Cookie", std::string(session_cookie) + "=" + session_value(number)}}};
+        return {};
     case redirect_away:
         reply = {.status = 302, .headers = {{"Location", std::string(login_target)}}};
         break;
     case page_markup: return round_texts(reply, service, markup_spoil());
+    case hidden_markup: return round_texts(reply, service, hidden_spoil());
     case control_characters: return round_texts(reply, service, control_spoil());
     case missing_amounts:
     case empty_texts: return without_values(reply, service, how, number);
+    case other_date_forms:
+    case foreign_dates: return redated(reply, service, how, number);
     default: break;
     }
     return {.sound = false};
@@ -411,7 +496,10 @@ bool SpoilOutcome::reads_as(std::span<const std::string> right,
 
 bool can_spoil(Service service, Misbehaviour how) {
     switch (how) {
-    case Misbehaviour::page_markup: return service == Service::company_profile;
+    case Misbehaviour::page_markup:
+    case Misbehaviour::hidden_markup: return service == Service::company_profile;
+    case Misbehaviour::other_date_forms:
+    case Misbehaviour::foreign_dates: return !date_members(service).empty();
     case Misbehaviour::control_characters:
         return service == Service::company_profile || !text_members(service).empty();
     case Misbehaviour::missing_amounts:
