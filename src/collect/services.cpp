@@ -73,8 +73,10 @@ std::string_view web_address_fault(std::string_view address) {
             host = scheme.size();
     }
     if (host == 0) return "须以 http:// 或 https:// 开头";
-    const std::size_t authority_end =
-        std::min(address.find_first_of("/?#\\", host), address.size());
+    // Sought by character, since a backslash may be the second byte of a Chinese character.
+    std::size_t authority_end = address.size();
+    for (const std::string_view end : {"/", "?", "#", "\\"})
+        authority_end = std::min(authority_end, find_text(address, end, host));
     const std::string_view authority = address.substr(host, authority_end - host);
     for (const std::string_view blank : {" ", "\t", "　"}) {
         if (contains_text(authority, blank)) return "其中有空格";

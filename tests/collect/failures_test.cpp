@@ -114,6 +114,8 @@ TEST_F(CollectionFailureTest, AnAddressThatIsNoneFailsBeforeAnyRequest) {
         {"http://127.0.0.1:" + port + "?a=1", "主机名后不能有“?”"},
         {"http://127.0.0.1#top", "主机名后不能有“#”"},
         {"http://127.0.0.1:" + port + "\\api", "主机名后不能有“\\”，请改用“/”"},
+        // Its second byte is a backslash.
+        {"http://乗.cn:" + port, host},
     };
     for (const auto& [wrong, why] : cases) {
         SCOPED_TRACE(wrong);
