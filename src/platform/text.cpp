@@ -52,7 +52,7 @@ std::optional<std::string> strictly_converted(std::string_view bytes, unsigned c
         MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(), size);
     if (length == 0) return std::nullopt;
     wide.resize(length);
-    return utf16_to_text(reading == Reading::as_seen ? as_seen(wide) : wide);
+    return utf16_to_text(reading == Reading::as_seen ? as_seen(std::move(wide)) : wide);
 }
 
 // Code page 936 lacks these, and a reader sees a plain blank.
@@ -125,17 +125,10 @@ std::string utf16_to_text(std::wstring_view text, unsigned code_page) {
     return bytes;
 }
 
-std::wstring as_seen(std::wstring_view text) {
-    std::wstring seen;
-    seen.reserve(text.size());
-    for (const wchar_t unit : text) {
-        if (is_wide_blank(unit)) {
-            seen += L' ';
-        } else if (!shows_nothing(unit)) {
-            seen += unit;
-        }
-    }
-    return seen;
+std::wstring as_seen(std::wstring text) {
+    std::erase_if(text, shows_nothing);
+    std::ranges::replace_if(text, is_wide_blank, L' ');
+    return text;
 }
 
 std::optional<std::string> utf8_text(std::string_view bytes, Reading reading) {

@@ -30,7 +30,7 @@ enum class Reading { exact, as_seen };
 // As a reader sees it: a blank that code page 936 lacks, such as a no-break space, is a plain one,
 // and a character that shows nothing, such as a zero-width space, a soft hyphen or a direction
 // mark, is gone. Else "?" would stand where the reader sees a blank or nothing.
-std::wstring as_seen(std::wstring_view text);
+std::wstring as_seen(std::wstring text);
 // The text of bytes that are all UTF-8, and nothing for any others. A character that the code page
 // lacks becomes "?".
 std::optional<std::string> utf8_text(std::string_view bytes, Reading reading = Reading::exact);
