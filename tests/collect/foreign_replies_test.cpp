@@ -350,6 +350,10 @@ TEST(ServiceReplyText, IsTakenOnlyInACharacterSetThatTheBytesBearOut) {
         {stock_search, "gbk", "\xD6\x7F", "不是 GBK"},
         {stock_search, "", utf8, "不是 GBK"},
         {company_profile, "GB18030", "中\x84\x31\xA4\x39", "中?"},
+        // A no-break space is a blank to a reader, and a zero-width space or a mark nothing.
+        {company_profile, "utf-8", "\xE4\xB8\xAD\xC2\xA0\xE6\x96\x87\xE2\x80\x8B", "中 文"},
+        {company_profile, "gb18030", "中\x81\x30\x84\x32文\x84\x31\x95\x33", "中 文"},
+        {stock_search, "utf-8", "\xE4\xB8\xAD\xE2\x80\x8F\xE6\x96\x87\xE2\x81\xA0", "中文"},
         {company_profile, "gb18030", "中\x81\x30", "不是 GB18030"},
         {company_profile, "gb18030", utf8, "不是 GB18030"},
         {holder_count, "", "中", "中"},
