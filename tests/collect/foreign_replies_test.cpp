@@ -37,14 +37,21 @@ protected:
 
     // Whether the lines under the source's number are the right ones as a reader of the spoiled
     // replies sees them.
-    bool reads_right(const Source& source, const std::vector<Texts>& right) const {
+    testing::AssertionResult reads_right(const Source& source,
+                                         const std::vector<Texts>& right) const {
         const auto lines = [](const std::vector<Texts>& split) {
             Texts joined;
             for (const Texts& fields : split)
                 joined.push_back(join_text(fields, "|"));
             return joined;
         };
-        return outcome.reads_as(lines(right), lines(extern_lines(source.number)));
+        const Texts written = lines(extern_lines(source.number));
+        if (outcome.reads_as(lines(right), written)) return testing::AssertionSuccess();
+        const auto in_utf8 = [](const Texts& shown) {
+            return utf16_to_text(text_to_utf16(join_text(shown, "\n")), CP_UTF8);
+        };
+        return testing::AssertionFailure() << in_utf8(written) << "\nin the place of\n"
+                                           << in_utf8(lines(right));
     }
 
     std::string item_file(Item item) const {
