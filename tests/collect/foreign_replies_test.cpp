@@ -178,6 +178,8 @@ TEST_F(ForeignReplyTest, ATextReadsAsItsReaderSeesIt) {
         {{Item::concepts, 2, 2, company_profile}, page_markup},
         {{Item::main_business, 2, 1, company_profile}, hidden_markup},
         {{Item::concepts, 2, 2, company_profile}, hidden_markup},
+        {{Item::main_business, 2, 1, company_profile}, references_without_semicolon},
+        {{Item::concepts, 2, 2, company_profile}, references_without_semicolon},
         {{Item::main_business, 2, 1, company_profile}, control_characters},
         {{Item::concepts, 2, 2, company_profile}, control_characters},
         {{Item::main_business, 3, 1, stock_search}, control_characters},

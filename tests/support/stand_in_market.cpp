@@ -198,6 +198,13 @@ TextSpoil hidden_spoil() {
             .seen = "甲≥→&"};
 }
 
+// A browser reads a number without its ";" up to the last digit, and a name of the Latin-1 set or
+// amp, lt, gt or quot before a character that cannot go on a name. Nothing else is a reference.
+TextSpoil bare_reference_spoil() {
+    return {.page_before = "甲&nbsp乙&amp丙&#20013丁&#x4E2D戊 AT&T &foo己&LT庚&times辛&shy壬",
+            .seen = "甲 乙&丙中丁中戊 AT&T &foo己<庚×辛壬"};
+}
+
 // Each control character once, between words. Where JSON has one raw, so does a service now and
 // then. CR and LF, which end a line of a page, already become blanks.
 TextSpoil control_spoil() {
@@ -456,6 +463,7 @@ SpoilOutcome spoil(HttpReply& reply, Service service, Misbehaviour how, const Ht
         break;
     case page_markup: return round_texts(reply, service, markup_spoil());
     case hidden_markup: return round_texts(reply, service, hidden_spoil());
+    case references_without_semicolon: return round_texts(reply, service, bare_reference_spoil());
     case control_characters: return round_texts(reply, service, control_spoil());
     case missing_amounts:
     case empty_texts: return without_values(reply, service, how, number);
@@ -497,7 +505,8 @@ bool SpoilOutcome::reads_as(std::span<const std::string> right,
 bool can_spoil(Service service, Misbehaviour how) {
     switch (how) {
     case Misbehaviour::page_markup:
-    case Misbehaviour::hidden_markup: return service == Service::company_profile;
+    case Misbehaviour::hidden_markup:
+    case Misbehaviour::references_without_semicolon: return service == Service::company_profile;
     case Misbehaviour::other_date_forms:
     case Misbehaviour::foreign_dates: return !date_members(service).empty();
     case Misbehaviour::control_characters:
