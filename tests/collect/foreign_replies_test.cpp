@@ -185,6 +185,12 @@ TEST_F(ForeignReplyTest, ATextReadsAsItsReaderSeesIt) {
         {{Item::main_business, 3, 1, stock_search}, control_characters},
         {{Item::concepts, 3, 2, stock_search}, control_characters},
         {{Item::float_holders, any_entry, 201, shareholder_research}, control_characters},
+        // The pages come in UTF-8 and in GB18030 in turn.
+        {{Item::main_business, 2, 1, company_profile}, unseen_characters},
+        {{Item::concepts, 2, 2, company_profile}, unseen_characters},
+        {{Item::main_business, 3, 1, stock_search}, unseen_characters},
+        {{Item::concepts, 3, 2, stock_search}, unseen_characters},
+        {{Item::float_holders, any_entry, 201, shareholder_research}, unseen_characters},
         {{Item::earnings_preview, any_entry, 7, data_centre}, missing_amounts},
     };
     for (const auto& [source, how] : readings) {

@@ -76,11 +76,13 @@ enum class Misbehaviour {
     hidden_markup,  // comments, attributes with ">", scripts and styles in a page's texts
     references_without_semicolon,  // names and numbers that a browser reads in a page's texts
     control_characters,            // in every text, raw in a page and raw or escaped in JSON
-    missing_amounts,               // a preview's amount that is null, empty or "--"
-    empty_texts,       // a search text that is empty or blank, and research without holders
-    other_date_forms,  // each date in another form that programs write
-    foreign_dates,     // the first record's dates in milliseconds, as /Date()/ or day first
-    retyped_members,   // in the first record, a list becomes an object and a value a list
+    // Raw in every text, in a page that comes in UTF-8 or GB18030 as it says, which can hold them.
+    unseen_characters,  // characters that show nothing, and wide blanks
+    missing_amounts,    // a preview's amount that is null, empty or "--"
+    empty_texts,        // a search text that is empty or blank, and research without holders
+    other_date_forms,   // each date in another form that programs write
+    foreign_dates,      // the first record's dates in milliseconds, as /Date()/ or day first
+    retyped_members,    // in the first record, a list becomes an object and a value a list
 
     // These are faults of a list, in a reply that is otherwise sound.
     total_too_high,  // by one record, or by one page where it counts pages

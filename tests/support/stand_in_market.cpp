@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -18,7 +19,21 @@ constexpr const char* block_page =
 
 constexpr const char* error_text = R"({"success":false,"pages":0,"message":"Too many requests"})";
 
-enum class BodyForm { utf8, gbk, ascii };
+enum class BodyForm { utf8, gbk, gb18030, ascii };
+
+// The four bytes of GB18030 for each character that a spoil writes and code page 936 lacks.
+struct FourByteCode {
+    wchar_t character;
+    std::array<unsigned char, 4> bytes;
+};
+
+constexpr FourByteCode gb18030_codes[] = {
+    {0x00A0, {0x81, 0x30, 0x84, 0x32}}, {0x00AD, {0x81, 0x30, 0x85, 0x32}},
+    {0x2009, {0x81, 0x36, 0xA4, 0x35}}, {0x200B, {0x81, 0x36, 0xA4, 0x37}},
+    {0x202A, {0x81, 0x36, 0xA6, 0x37}}, {0x202C, {0x81, 0x36, 0xA6, 0x39}},
+    {0x2060, {0x81, 0x36, 0xAB, 0x36}}, {0x2066, {0x81, 0x36, 0xAC, 0x32}},
+    {0x2069, {0x81, 0x36, 0xAC, 0x35}}, {0xFEFF, {0x84, 0x31, 0x95, 0x33}},
+};
 
 // Where Chinese can stand as escapes: the quote list is read in pieces, and a page is HTML.
 bool has_json_body(Service service) {
@@ -68,26 +83,46 @@ std::string json_escaped(std::wstring_view text) {
     return ascii;
 }
 
-std::string in_form(const std::string& body, Service service, BodyForm form) {
-    const std::wstring text = text_to_utf16(body, own_code_page(service));
+// Its characters of one and two bytes are those of code page 936, which the system has where it
+// lacks GB18030, as Wine does.
+std::string gb18030_encoded(std::wstring_view text) {
+    std::string bytes;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::wstring_view character = text.substr(at, 1);
+        const std::string in_936 = utf16_to_text(character);
+        if (text_to_utf16(in_936) == character) {
+            bytes += in_936;
+            continue;
+        }
+        const auto code = std::ranges::find(gb18030_codes, text[at], &FourByteCode::character);
+        // A best fit or a "?" would leave the test believing in a character that never came.
+        if (code == std::end(gb18030_codes)) std::abort();
+        bytes.append(code->bytes.begin(), code->bytes.end());
+    }
+    return bytes;
+}
+
+std::string encoded(std::wstring_view text, BodyForm form) {
     switch (form) {
     case BodyForm::utf8: return utf16_to_text(text, CP_UTF8);
+    case BodyForm::gb18030: return gb18030_encoded(text);
     case BodyForm::ascii: return json_escaped(text);
     default: return utf16_to_text(text);
     }
+}
+
+std::string in_form(const std::string& body, Service service, BodyForm form) {
+    return encoded(text_to_utf16(body, own_code_page(service)), form);
 }
 
 std::string to_utf8(std::string_view text) {
     return utf16_to_text(text_to_utf16(text), CP_UTF8);
 }
 
-// The body in that form, under those labels. No header label gives no Content-Type, and no page
-// label leaves the <meta> of a page as it is, while an empty one takes it out. It says whether the
-// labels fit the bytes or say nothing of them.
-SpoilOutcome relabel(HttpReply& reply, Service service, BodyForm form,
-                     std::string_view header_label, std::optional<std::string_view> page_label) {
-    if (form == BodyForm::ascii && !has_json_body(service)) form = own_form(service);
-    reply.body = in_form(reply.body, service, form);
+// No header label gives no Content-Type, and no page label leaves the <meta> of a page as it is,
+// while an empty one takes it out. Gives what the <meta> names.
+std::string_view label(HttpReply& reply, std::string_view header_label,
+                       std::optional<std::string_view> page_label) {
     constexpr std::string_view own_meta = "<meta charset=\"gbk\">";
     std::string_view meta_label = contains_text(reply.body, own_meta) ? "gbk" : "";
     if (page_label && !meta_label.empty()) {
@@ -102,6 +137,16 @@ SpoilOutcome relabel(HttpReply& reply, Service service, BodyForm form,
     if (!header_label.empty())
         reply.headers.emplace_back("Content-Type",
                                    "text/plain; charset=" + std::string(header_label));
+    return meta_label;
+}
+
+// The body in that form, under those labels. It says whether the labels fit the bytes or say
+// nothing of them.
+SpoilOutcome relabel(HttpReply& reply, Service service, BodyForm form,
+                     std::string_view header_label, std::optional<std::string_view> page_label) {
+    if (form == BodyForm::ascii && !has_json_body(service)) form = own_form(service);
+    reply.body = in_form(reply.body, service, form);
+    const std::string_view meta_label = label(reply, header_label, page_label);
     const std::optional<BodyForm> named =
         named_form(header_label) ? named_form(header_label) : named_form(meta_label);
     // ASCII is the same in every character set.
@@ -173,7 +218,8 @@ std::vector<std::string_view> text_members(Service service) {
     }
 }
 
-// What a spoil puts round texts, in a page and in JSON, and what a reader sees of it.
+// What a spoil puts round texts, in a page and in JSON, in UTF-8, which holds what code page 936
+// cannot; and what a reader sees of it.
 struct TextSpoil {
     std::string page_before;
     std::string page_after;
@@ -182,27 +228,38 @@ struct TextSpoil {
 };
 
 TextSpoil markup_spoil() {
-    return {.page_before =
-                "　&nbsp; &lt;甲&amp;乙&gt;&quot;丙&apos;&#20013;&#x4E2D;&#X56FD;"
-                "<b>丁</b><br/>戊&#xD55C;",
-            .page_after = " &nbsp;　",
-            .seen = "<甲&乙>\"丙'中中国丁戊?"};
+    return {
+        .page_before = to_utf8("　&nbsp; &lt;甲&amp;乙&gt;&quot;丙&apos;&#20013;&#x4E2D;&#X56FD;"
+                               "<b>丁</b><br/>戊&#xD55C;"),
+        .page_after = to_utf8(" &nbsp;　"),
+        .seen = "<甲&乙>\"丙'中中国丁戊?"};
 }
 
 // What a reader does not see of a page, in a form that a tag="..." may hold too.
 TextSpoil hidden_spoil() {
-    return {.page_before =
-                "<!-- 注 > 释 --><i title='x>y'>甲</i><script>if (a > b) c = '<p>';"
-                "</script><STYLE>p > b { color: red }</style>&shy;&zwj;&#8203;"
-                "&ge;&rarr;&AMP;",
+    return {.page_before = to_utf8("<!-- 注 > 释 --><i title='x>y'>甲</i><script>if (a > b) c = "
+                                   "'<p>';</script><STYLE>p > b { color: red }</style>&shy;&zwj;"
+                                   "&#8203;&ge;&rarr;&AMP;"),
             .seen = "甲≥→&"};
 }
 
 // A browser reads a number without its ";" up to the last digit, and a name of the Latin-1 set or
 // amp, lt, gt or quot before a character that cannot go on a name. Nothing else is a reference.
 TextSpoil bare_reference_spoil() {
-    return {.page_before = "甲&nbsp乙&amp丙&#20013丁&#x4E2D戊 AT&T &foo己&LT庚&times辛&shy壬",
-            .seen = "甲 乙&丙中丁中戊 AT&T &foo己<庚×辛壬"};
+    return {
+        .page_before = to_utf8("甲&nbsp乙&amp丙&#20013丁&#x4E2D戊 AT&T &foo己&LT庚&times辛&shy壬"),
+        .seen = "甲 乙&丙中丁中戊 AT&T &foo己<庚×辛壬"};
+}
+
+// A reader sees a wide blank as a plain one, and nothing of the others. A service in GBK escapes
+// them in JSON.
+TextSpoil unseen_spoil(Service service) {
+    constexpr std::wstring_view unseen =
+        L"甲\u00A0乙\u200B丙\u00AD丁\uFEFF戊\u2060己\u202A庚\u202C辛\u2009壬\u2066癸\u2069";
+    const std::string raw = utf16_to_text(unseen, CP_UTF8);
+    return {.page_before = raw,
+            .json_before = answers_in_utf8(service) ? raw : json_escaped(unseen),
+            .seen = "甲 乙丙丁戊己庚辛 壬癸"};
 }
 
 // Each control character once, between words. Where JSON has one raw, so does a service now and
@@ -229,6 +286,8 @@ TextSpoil control_spoil() {
         spoil.json_before += escaped_in_json ? std::string(escape) : std::string(1, character);
         spoil.seen += ' ';
     }
+    spoil.page_before = to_utf8(spoil.page_before);
+    spoil.json_before = to_utf8(spoil.json_before);
     return spoil;
 }
 
@@ -324,26 +383,43 @@ std::string round_page_texts(std::string page, std::string_view before, std::str
     return page;
 }
 
-// Edits the body as UTF-8, which no byte of a character can take for a quote or a backslash.
-void edit_as_utf8(HttpReply& reply, Service service,
-                  const std::function<void(std::string&)>& edit) {
+// Edits the body as UTF-8, which no byte of a character can take for a quote or a backslash, and
+// gives it back in that form.
+void edit_as_utf8(HttpReply& reply, Service service, const std::function<void(std::string&)>& edit,
+                  std::optional<BodyForm> form = {}) {
     std::string body = in_form(reply.body, service, BodyForm::utf8);
     edit(body);
-    reply.body = utf16_to_text(text_to_utf16(body, CP_UTF8), own_code_page(service));
+    reply.body = encoded(text_to_utf16(body, CP_UTF8), form.value_or(own_form(service)));
 }
 
-SpoilOutcome round_texts(HttpReply& reply, Service service, const TextSpoil& spoil) {
-    edit_as_utf8(reply, service, [&](std::string& body) {
-        if (service == Service::company_profile)
-            body = round_page_texts(body, to_utf8(spoil.page_before), to_utf8(spoil.page_after));
-        for (const std::string_view member : text_members(service)) {
-            body = with_values(body, member, [&](int, std::string_view value) {
-                if (!value.starts_with('"')) return std::string(value);
-                return "\"" + to_utf8(spoil.json_before) + std::string(value.substr(1));
-            });
-        }
-    });
+SpoilOutcome round_texts(HttpReply& reply, Service service, const TextSpoil& spoil,
+                         std::optional<BodyForm> form = {}) {
+    edit_as_utf8(
+        reply, service,
+        [&](std::string& body) {
+            if (service == Service::company_profile)
+                body = round_page_texts(body, spoil.page_before, spoil.page_after);
+            for (const std::string_view member : text_members(service)) {
+                body = with_values(body, member, [&](int, std::string_view value) {
+                    if (!value.starts_with('"')) return std::string(value);
+                    return "\"" + spoil.json_before + std::string(value.substr(1));
+                });
+            }
+        },
+        form);
     return {.seen = spoil.seen};
+}
+
+// A page in GBK cannot hold them, so it comes in UTF-8 or in GB18030, and says which.
+SpoilOutcome unseen_in_texts(HttpReply& reply, Service service, int number) {
+    if (service != Service::company_profile)
+        return round_texts(reply, service, unseen_spoil(service));
+    const bool utf8 = number % 2 == 0;
+    const std::string_view charset = utf8 ? "utf-8" : "gb18030";
+    const SpoilOutcome outcome = round_texts(reply, service, unseen_spoil(service),
+                                             utf8 ? BodyForm::utf8 : BodyForm::gb18030);
+    label(reply, charset, charset);
+    return outcome;
 }
 
 SpoilOutcome without_values(HttpReply& reply, Service service, Misbehaviour how, int number) {
@@ -465,6 +541,7 @@ SpoilOutcome spoil(HttpReply& reply, Service service, Misbehaviour how, const Ht
     case hidden_markup: return round_texts(reply, service, hidden_spoil());
     case references_without_semicolon: return round_texts(reply, service, bare_reference_spoil());
     case control_characters: return round_texts(reply, service, control_spoil());
+    case unseen_characters: return unseen_in_texts(reply, service, number);
     case missing_amounts:
     case empty_texts: return without_values(reply, service, how, number);
     case other_date_forms:
@@ -510,6 +587,7 @@ bool can_spoil(Service service, Misbehaviour how) {
     case Misbehaviour::other_date_forms:
     case Misbehaviour::foreign_dates: return !date_members(service).empty();
     case Misbehaviour::control_characters:
+    case Misbehaviour::unseen_characters:
         return service == Service::company_profile || !text_members(service).empty();
     case Misbehaviour::missing_amounts:
     case Misbehaviour::empty_texts: return !missing_forms(service, how).empty();
