@@ -274,9 +274,11 @@ TEST_F(ForeignReplyTest, ADateIsReadInEveryFormThatProgramsWriteAndAnyOtherFails
     }
 }
 
-TEST_F(ForeignReplyTest, AMemberOfAnotherTypeFailsItsStock) {
+// A figure that only the service's font shows as one is another member too, whether its characters
+// come as references, escapes or raw.
+TEST_F(ForeignReplyTest, AMemberOfAnotherTypeOrAHiddenFigureFailsItsStock) {
     open();
-    const Source retyped[] = {
+    const Source records[] = {
         {Item::main_business, 3, 1, stock_search},
         {Item::main_cost, any_entry, 3, data_centre},
         {Item::earnings_preview, any_entry, 7, data_centre},
@@ -284,11 +286,20 @@ TEST_F(ForeignReplyTest, AMemberOfAnotherTypeFailsItsStock) {
         {Item::eps_forecast, any_entry, 233, analyst_forecast},
         {Item::holder_numbers, any_entry, 8, holder_count},
     };
-    for (const Source& source : retyped) {
-        SCOPED_TRACE(settings_key(source.service));
-        const FaultScope first_stock{.only = source.service == shareholder_research ? code(0) : ""};
-        EXPECT_TRUE(says(spoiled_run(source, retyped_members, first_stock), "1 只股票未能获取"));
-        EXPECT_EQ(ages(source.number).substr(0, 3), "onn");
+    const std::pair<Misbehaviour, int> spoils[] = {
+        {retyped_members, 0}, {hidden_figures, 0}, {hidden_figures, 1}, {hidden_figures, 2}};
+    for (const auto& [how, first_case] : spoils) {
+        for (const Source& source : records) {
+            if (!can_spoil(source.service, how)) continue;
+            SCOPED_TRACE(testing::Message()
+                         << settings_key(source.service) << " " << static_cast<int>(how) << " "
+                         << source.number << " from case " << first_case);
+            const FaultScope first_stock{
+                .only = source.service == shareholder_research ? code(0) : "",
+                .first_case = first_case};
+            EXPECT_TRUE(says(spoiled_run(source, how, first_stock), "1 只股票未能获取"));
+            EXPECT_EQ(ages(source.number).substr(0, 3), "onn");
+        }
     }
 }
 

@@ -79,10 +79,13 @@ enum class Misbehaviour {
     // Raw in every text, in a page that comes in UTF-8 or GB18030 as it says, which can hold them.
     unseen_characters,  // characters that show nothing, and wide blanks
     missing_amounts,    // a preview's amount that is null, empty or "--"
-    empty_texts,        // a search text that is empty or blank, and research without holders
-    other_date_forms,   // each date in another form that programs write
-    foreign_dates,      // the first record's dates in milliseconds, as /Date()/ or day first
-    retyped_members,    // in the first record, a list becomes an object and a value a list
+    // The first record's figures in characters that only the service's own font shows as digits,
+    // as references, escapes or raw.
+    hidden_figures,
+    empty_texts,       // a search text that is empty or blank, and research without holders
+    other_date_forms,  // each date in another form that programs write
+    foreign_dates,     // the first record's dates in milliseconds, as /Date()/ or day first
+    retyped_members,   // in the first record, a list becomes an object and a value a list
 
     // These are faults of a list, in a reply that is otherwise sound.
     total_too_high,  // by one record, or by one page where it counts pages

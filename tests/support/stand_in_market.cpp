@@ -437,6 +437,89 @@ SpoilOutcome without_values(HttpReply& reply, Service service, Misbehaviour how,
     return {.sound = figures, .lacks_figures = figures};
 }
 
+// The members that hold a figure. A holder's change may be the words 不变 or 新进, which stay.
+std::vector<std::string_view> figure_members(Service service) {
+    switch (service) {
+    case Service::data_centre:
+        return {"TotalScore", "JGCYD",     "ZLCB",      "ZLCB20R",   "ZLCB60R",
+                "forecastl",  "forecastt", "increasel", "increaset", "yearearlier"};
+    case Service::analyst_forecast: return {"thisYearEps", "nextYearEps", "afterYearEps"};
+    case Service::holder_count:
+        return {"HolderNum",
+                "PreviousHolderNum",
+                "HolderNumChange",
+                "HolderNumChangeRate",
+                "RangeChangeRate",
+                "HolderAvgCapitalisation",
+                "HolderAvgStockQuantity",
+                "TotalCapitalisation",
+                "CapitalStock"};
+    case Service::shareholder_research: return {"cgs", "zj"};
+    default: return {};
+    }
+}
+
+// The characters that only the service's own font shows as the digits 0 to 9, a point and a
+// minus sign.
+constexpr std::wstring_view font_digits =
+    L"\uE7A3\uEA5D\uE80C\uF3C3\uF05A\uE1D0\uEC8E\uF2B1\uE46F\uED22";
+constexpr wchar_t font_point = 0xF8E7;
+constexpr wchar_t font_minus = 0xE93B;
+
+enum class FontForm { reference, escape, raw };
+
+std::optional<wchar_t> in_font(char character) {
+    if (character >= '0' && character <= '9') return font_digits[character - '0'];
+    if (character == '.') return font_point;
+    if (character == '-') return font_minus;
+    return std::nullopt;
+}
+
+// A reference stands inside the JSON string as it is.
+std::string font_character(wchar_t character, FontForm form) {
+    const std::wstring_view alone(&character, 1);
+    if (form == FontForm::escape) return json_escaped(alone);
+    if (form == FontForm::raw) return utf16_to_text(alone, CP_UTF8);
+    char reference[10];
+    std::snprintf(reference, sizeof reference, "&#x%04X;", static_cast<unsigned>(character));
+    return reference;
+}
+
+// A figure, a JSON number or string, as a string of the font's characters. One that says it is
+// missing stays.
+std::string hidden_figure(std::string_view value, FontForm form) {
+    if (value == "null" || value == "\"\"" || value == "\"-\"" || value == "\"--\"")
+        return std::string(value);
+    const std::string_view figure =
+        value.starts_with('"') ? value.substr(1, value.size() - 2) : value;
+    std::string hidden;
+    for (const char character : figure) {
+        const std::optional<wchar_t> shown = in_font(character);
+        hidden += shown ? font_character(*shown, form) : std::string(1, character);
+    }
+    return hidden == figure ? std::string(value) : "\"" + hidden + "\"";
+}
+
+SpoilOutcome hide_figures(HttpReply& reply, Service service, int number) {
+    // A reply in GBK can hold them only as references or escapes.
+    const int forms = answers_in_utf8(service) ? 3 : 2;
+    const FontForm form{number % forms};
+    // A reply about one stock is its record.
+    const bool one_record = service == Service::shareholder_research;
+    bool hidden = false;
+    edit_as_utf8(reply, service, [&](std::string& body) {
+        for (const std::string_view member : figure_members(service)) {
+            body = with_values(body, member, [&](int record, std::string_view value) {
+                if (record > 0 && !one_record) return std::string(value);
+                std::string figure = hidden_figure(value, form);
+                hidden = hidden || figure != value;
+                return figure;
+            });
+        }
+    });
+    return {.sound = !hidden};
+}
+
 // Days from 1 January 1970, counted through whole eras of 400 years from 1 March of the year 0.
 long long days_since_1970(int year, int month, int day) {
     year -= month <= 2;
@@ -542,6 +625,7 @@ SpoilOutcome spoil(HttpReply& reply, Service service, Misbehaviour how, const Ht
     case references_without_semicolon: return round_texts(reply, service, bare_reference_spoil());
     case control_characters: return round_texts(reply, service, control_spoil());
     case unseen_characters: return unseen_in_texts(reply, service, number);
+    case hidden_figures: return hide_figures(reply, service, number);
     case missing_amounts:
     case empty_texts: return without_values(reply, service, how, number);
     case other_date_forms:
@@ -589,6 +673,7 @@ bool can_spoil(Service service, Misbehaviour how) {
     case Misbehaviour::control_characters:
     case Misbehaviour::unseen_characters:
         return service == Service::company_profile || !text_members(service).empty();
+    case Misbehaviour::hidden_figures: return !figure_members(service).empty();
     case Misbehaviour::missing_amounts:
     case Misbehaviour::empty_texts: return !missing_forms(service, how).empty();
     default: return true;
@@ -675,7 +760,7 @@ bool StandInMarket::Fault::strikes(Service asked_of, const HttpRequest& request,
         moved = target;
         return true;
     }
-    number = asked++;
+    number = scope.first_case + asked++;
     if (scope.after > 0) {
         --scope.after;
         return false;

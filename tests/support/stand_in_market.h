@@ -22,6 +22,8 @@ struct FaultScope {
     std::string only;  // those whose target holds this, such as a code or "pageNo=2"
     int after = 0;     // so many of them go through first
     int times = std::numeric_limits<int>::max();
+    // A spoil of several cases picks one by the number of the request, which counts from here.
+    int first_case = 0;
 };
 
 // What the spoiled replies leave the program to do, as the spoils themselves say it.
