@@ -259,16 +259,17 @@ TEST_F(ForeignReplyTest, OnlySoManyRedirectsAreFollowed) {
     }
 }
 
-// With the dates written, as the user may choose.
+// With the dates written, as the user may choose, and a stock for each form, so that one page has
+// them all.
 TEST_F(ForeignReplyTest, ADateIsReadInEveryFormThatProgramsWriteAndAnyOtherFailsItsStock) {
-    open();
+    open(other_date_form_count() + 1);
     replace_in_settings("日期=假", "日期=真");
     for (const Source& source : {sources[3], sources[6]}) {
         SCOPED_TRACE(settings_key(source.service));
         const std::vector<Texts> right = right_lines(source);
         ASSERT_TRUE(says(right.front().at(3), "2020"));
         EXPECT_EQ(spoiled_run(source, other_date_forms), "");
-        EXPECT_EQ(extern_lines(source.number), right);
+        EXPECT_TRUE(reads_right(source, right));
         EXPECT_TRUE(says(spoiled_run(source, foreign_dates), "1 只股票未能获取"));
         EXPECT_EQ(ages(source.number).substr(0, 3), "onn");
     }

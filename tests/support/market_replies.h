@@ -83,7 +83,7 @@ enum class Misbehaviour {
     // as references, escapes or raw.
     hidden_figures,
     empty_texts,       // a search text that is empty or blank, and research without holders
-    other_date_forms,  // each date in another form that programs write
+    other_date_forms,  // each date in another form that programs write, full-width or with a zone
     foreign_dates,     // the first record's dates in milliseconds, as /Date()/ or day first
     retyped_members,   // in the first record, a list becomes an object and a value a list
 

@@ -531,43 +531,102 @@ long long days_since_1970(int year, int month, int day) {
     return era * 146'097 + day_of_era - 719'468;
 }
 
+struct Day {
+    int year;
+    int month;
+    int day;
+};
+
+// The day so many days after 1 January 1970, counted back the same way.
+Day day_from_1970(long long days) {
+    days += 719'468;
+    const long long era = days / 146'097;
+    const long long day_of_era = days - era * 146'097;
+    const long long year_of_era =
+        (day_of_era - day_of_era / 1'460 + day_of_era / 36'524 - day_of_era / 146'096) / 365;
+    const long long day_of_year =
+        day_of_era - (year_of_era * 365 + year_of_era / 4 - year_of_era / 100);
+    const long long month_from_march = (5 * day_of_year + 2) / 153;
+    const int month =
+        static_cast<int>(month_from_march < 10 ? month_from_march + 3 : month_from_march - 9);
+    return {static_cast<int>(era * 400 + year_of_era + (month <= 2)), month,
+            static_cast<int>(day_of_year - (153 * month_from_march + 2) / 5 + 1)};
+}
+
+// Digits and separators in their full-width forms, in UTF-8.
+std::string full_width(std::string_view ascii) {
+    constexpr wchar_t full_width_offset = 0xFEE0;
+    std::wstring wide;
+    for (const char character : ascii)
+        wide += static_cast<wchar_t>(character + full_width_offset);
+    return utf16_to_text(wide, CP_UTF8);
+}
+
+constexpr std::size_t written_date_forms = 11;
+
+// What a service written in .NET has where it knows no date, and how often the period before is
+// unknown.
+constexpr std::string_view least_dotnet_date = "\"0001-01-01T00:00:00\"";
+constexpr int least_date_every = 3;
+
+bool is_quoted_date(std::string_view value) {
+    return value.size() >= 11 && value.front() == '"';
+}
+
 // A date such as "2020-03-31T00:00:00" in the form that the number picks. Of the foreign forms, the
-// first one counts milliseconds from 1970.
+// first one counts milliseconds from 1970. A moment in another zone is Beijing's midnight, which in
+// UTC is on the day before.
 std::string date_in_form(std::string_view value, bool foreign, int number) {
-    if (value.size() < 11 || value.front() != '"') return std::string(value);
+    if (!is_quoted_date(value)) return std::string(value);
     const std::string year(value.substr(1, 4)), month(value.substr(6, 2)), day(value.substr(9, 2));
     const auto unpadded = [](const std::string& digits) {
         return std::string(without_leading_zeros(digits));
     };
     const std::string compact = year + month + day;
+    const long long days = days_since_1970(std::stoi(year), std::stoi(month), std::stoi(day));
     if (foreign) {
-        const std::string milliseconds = std::to_string(
-            days_since_1970(std::stoi(year), std::stoi(month), std::stoi(day)) * 86'400'000LL);
+        const std::string milliseconds = std::to_string(days * 86'400'000LL);
         const std::string forms[] = {milliseconds, "\"/Date(" + milliseconds + ")/\"",
                                      "\"" + day + "/" + month + "/" + year + "\""};
         return forms[number % std::size(forms)];
     }
+    const Day before = day_from_1970(days - 1);
+    char utc_day[11];
+    std::snprintf(utc_day, sizeof utc_day, "%04d-%02d-%02d", before.year, before.month, before.day);
     const std::string forms[] = {
         "\"" + year + "-" + month + "-" + day + "\"",
         "\"" + year + "-" + month + "-" + day + " 00:00:00\"",
         "\"" + year + "/" + unpadded(month) + "/" + unpadded(day) + "\"",
         "\"" + compact + "\"",
         compact,
-        "\"" + year + "-" + unpadded(month) + "-" + unpadded(day) + "T00:00:00\""};
+        "\"" + year + "-" + unpadded(month) + "-" + unpadded(day) + "T00:00:00\"",
+        "\"" + full_width(year + "-" + month + "-" + day) + "\"",
+        "\"" + full_width(year + "/" + unpadded(month) + "/" + unpadded(day)) + "\"",
+        "\"" + year + "-" + month + "-" + day + "T00:00:00+08:00\"",
+        "\"" + std::string(utc_day) + "T16:00:00.000Z\"",
+        "\"" + std::string(utc_day) + "T16:00:00+00:00\""};
+    static_assert(std::size(forms) == written_date_forms);
     return forms[number % std::size(forms)];
 }
 
 SpoilOutcome redated(HttpReply& reply, Service service, Misbehaviour how, int number) {
     const bool foreign = how == Misbehaviour::foreign_dates;
+    bool least_dates = false;
     edit_as_utf8(reply, service, [&](std::string& body) {
         for (const std::string_view member : date_members(service)) {
             body = with_values(body, member, [&](int record, std::string_view value) {
                 if (foreign && record > 0) return std::string(value);
+                // The period before may be unknown, now and then.
+                if (!foreign && member == "PreviousEndDate" && is_quoted_date(value) &&
+                    (number + record) % least_date_every == 0) {
+                    least_dates = true;
+                    return std::string(least_dotnet_date);
+                }
                 return date_in_form(value, foreign, number + record);
             });
         }
     });
-    return {.sound = !foreign};
+    return {.sound = !foreign, .dates_of_none = least_dates};
 }
 
 // Gives what the spoil leaves the program to do. The number of the request picks a case where it
@@ -639,19 +698,22 @@ void take_in(SpoilOutcome& outcome, const SpoilOutcome& strike) {
     outcome.sound = outcome.sound && strike.sound;
     if (!strike.seen.empty()) outcome.seen = strike.seen;
     outcome.lacks_figures = outcome.lacks_figures || strike.lacks_figures;
+    outcome.dates_of_none = outcome.dates_of_none || strike.dates_of_none;
 }
 
 }  // namespace
 
 bool SpoilOutcome::reads_as(std::string_view right, std::string_view line) const {
     const std::string seen_line = seen.empty() ? std::string(line) : replace_text(line, seen, "");
-    if (!lacks_figures) return seen_line == right;
+    if (!lacks_figures && !dates_of_none) return seen_line == right;
     const auto parts = [](std::string_view text) {
         return split_text(replace_text(replace_text(text, "～", ","), "|", ","), ",");
     };
     return std::ranges::equal(parts(right), parts(seen_line),
-                              [](const std::string& wanted, const std::string& part) {
-                                  return part == wanted || part == "-";
+                              [this](const std::string& wanted, const std::string& part) {
+                                  const bool a_date = wanted.size() == 8 && is_digits(wanted);
+                                  return part == wanted || (lacks_figures && part == "-") ||
+                                         (dates_of_none && a_date && part == "00010101");
                               });
 }
 
@@ -678,6 +740,10 @@ bool can_spoil(Service service, Misbehaviour how) {
     case Misbehaviour::empty_texts: return !missing_forms(service, how).empty();
     default: return true;
     }
+}
+
+int other_date_form_count() {
+    return written_date_forms;
 }
 
 StandInMarket::StandInMarket(std::vector<MadeUpStock> stocks, MarketOptions options)
