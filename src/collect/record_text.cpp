@@ -46,18 +46,30 @@ std::string RecordReader::text(std::string_view path) const {
     }
 }
 
+std::string RecordReader::figure_text(std::string_view path) const {
+    std::string written = text(path);
+    const std::string plain = trim_blanks(with_plain_forms(written));
+    const bool says_none = plain.find_first_not_of('-') == not_found;
+    if (!says_none && !reads_as_number(plain)) foreign_type();
+    return written;
+}
+
+std::optional<double> RecordReader::figure_value(std::string_view path) const {
+    return leading_number(replace_text(with_plain_forms(figure_text(path)), ",", ""));
+}
+
 double RecordReader::number(std::string_view path) const {
-    return text_to_number(text(path));
+    return figure_value(path).value_or(0);
 }
 
 std::string RecordReader::figure(std::string_view path,
                                  const std::function<std::string(double)>& write) const {
-    const std::optional<double> value = leading_number(text(path));
+    const std::optional<double> value = figure_value(path);
     return value ? write(*value) : no_figure;
 }
 
 std::string RecordReader::date(std::string_view path) const {
-    const std::string written = text(path);
+    const std::string written = with_plain_forms(text(path));
     if (written.find_first_of("0123456789") == not_found) return {};
     const std::optional<Date> date = read_written_date(written);
     if (!date) foreign_type();

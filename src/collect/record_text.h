@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,15 +42,19 @@ public:
     explicit RecordReader(const JsonDocument& record) : record_(record) {}
 
     std::string text(std::string_view path) const;
-    // 0 where the text has no number.
+    // The text of a figure, as it stands. Only a number, or a dash or nothing where the reply has
+    // none, is a figure: any other text, such as one that a page shows through a font of its own,
+    // makes the record foreign.
+    std::string figure_text(std::string_view path) const;
+    // 0 where the reply has no figure.
     double number(std::string_view path) const;
     // A figure that is rounded, scaled or formatted for a text field, or `no_figure` where the
-    // text holds no number, as "-", "--" and null do. A figure copied as it stands needs none.
+    // reply has none.
     std::string figure(std::string_view path,
                        const std::function<std::string(double)>& write) const;
     // A date as yyyymmdd, or the empty text where the reply has none, as "", "--" and null say. A
     // date in a form that programs do not write, such as milliseconds or the day first, makes the
-    // record foreign.
+    // record foreign. A date with a zone is the day in Beijing.
     std::string date(std::string_view path) const;
     // The elements of a list.
     int count(std::string_view path) const;
@@ -57,6 +62,7 @@ public:
     bool foreign() const { return foreign_; }
 
 private:
+    std::optional<double> figure_value(std::string_view path) const;
     JsonType type_on_the_way(std::string_view path) const;
     JsonType foreign_type() const;
 

@@ -127,7 +127,8 @@ Result<std::string> reply_text(const ServiceReply& reply) {
     // Unlabelled, the shareholder counts are UTF-8 where they read as Chinese in it.
     const bool either = !reply.declared && answers_in_either(reply.service);
     if (reply.code_page == CP_UTF8 && (!either || reads_as_chinese_utf8(body))) {
-        if (std::optional<std::string> text = utf8_text(body)) return std::move(*text);
+        if (std::optional<std::string> text = utf8_text(body, Reading::as_seen))
+            return std::move(*text);
         return service_failure(reply.service, "返回的文字不是 UTF-8 编码");
     }
     // Real text of code page 936 almost never reads as Chinese in UTF-8, while UTF-8 often has the

@@ -201,7 +201,8 @@ std::string text_to_utf8(std::string_view text) {
 }
 
 std::string utf8_to_text(std::string_view utf8) {
-    return is_ascii(utf8) ? std::string(utf8) : utf16_to_text(text_to_utf16(utf8, CP_UTF8));
+    return is_ascii(utf8) ? std::string(utf8)
+                          : utf16_to_text(as_seen(text_to_utf16(utf8, CP_UTF8)));
 }
 
 std::optional<JsonValue> parse_json_value(std::string_view utf8) {

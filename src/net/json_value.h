@@ -13,6 +13,8 @@ namespace corvanta {
 using JsonValue = nlohmann::ordered_json;
 
 std::string text_to_utf8(std::string_view text);
+// As its reader sees it: a blank that code page 936 lacks is a plain one, and a character that
+// shows nothing is gone.
 std::string utf8_to_text(std::string_view utf8);
 
 std::optional<JsonValue> parse_json_value(std::string_view utf8);

@@ -22,17 +22,18 @@ constexpr char32_t beyond_every_plane = 0x110000;
 constexpr char32_t last_plane_end = 0xFFFF;
 constexpr char32_t first_surrogate = 0xD800;
 constexpr char32_t last_surrogate = 0xDFFF;
-constexpr char32_t no_break_space = 0xA0;
-constexpr char32_t soft_hyphen = 0xAD;
-constexpr char32_t zero_width_space = 0x200B;
-constexpr char32_t right_to_left_mark = 0x200F;
-constexpr char32_t word_joiner = 0x2060;
-constexpr char32_t byte_order_mark = 0xFEFF;
+// HTML 4's Latin-1 names are those of these characters.
+constexpr char32_t first_latin1_name = 0xA0;
+constexpr char32_t last_latin1_name = 0xFF;
 // Between "&" and ";". No named reference is longer, and a number may have leading zeros.
 constexpr std::size_t longest_reference = 32;
 // More digits than these, however they are read, are beyond every plane.
 constexpr std::size_t most_digits = 8;
 constexpr std::size_t html4_name_count = 252;
+constexpr std::string_view decimal_digits = "0123456789";
+constexpr std::string_view hex_digits = "0123456789abcdefABCDEF";
+constexpr std::string_view name_characters =
+    "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr std::string_view tag_blanks = " \t\r\n\f";
 constexpr std::string_view tag_name_ends = " \t\r\n\f/>";
 constexpr std::string_view unquoted_value_ends = " \t\r\n\f>";
@@ -129,30 +130,13 @@ std::optional<char32_t> named_character(std::span<const NamedReference> table,
     return found->character;
 }
 
-// A page's blanks that have no place in code page 936 are plain ones to its reader.
-bool is_wide_blank(char32_t character) {
-    return character == no_break_space || (character >= 0x2000 && character <= 0x200A) ||
-           character == 0x202F || character == 0x205F;
-}
-
-// A reader sees nothing of these: they join or part the characters round them, set the direction
-// of a line, or mark where a word may break.
-bool is_invisible(char32_t character) {
-    return character == soft_hyphen ||
-           (character >= zero_width_space && character <= right_to_left_mark) ||
-           character == word_joiner || character == byte_order_mark;
-}
-
-// Code page 936 has nothing beyond the first plane, nor a surrogate or NUL of its own. Its best
-// fit for a soft hyphen would be a visible one.
+// Code page 936 has nothing beyond the first plane, nor a surrogate or NUL of its own.
 std::string character_text(char32_t character) {
-    if (is_invisible(character)) return {};
-    if (is_wide_blank(character)) return " ";
     if (character == 0 || character > last_plane_end ||
         (character >= first_surrogate && character <= last_surrogate)) {
         return "?";
     }
-    return utf16_to_text(std::wstring(1, static_cast<wchar_t>(character)));
+    return utf16_to_text(as_seen(std::wstring(1, static_cast<wchar_t>(character))));
 }
 
 // The character of a reference such as "amp", "#20013" or "#x4E2D", without its "&" and ";".
@@ -163,7 +147,7 @@ std::optional<char32_t> referenced_character(std::string_view name) {
     }
     const bool hexadecimal = name.starts_with("#x") || name.starts_with("#X");
     std::string_view digits = name.substr(hexadecimal ? 2 : 1);
-    const std::string_view allowed = hexadecimal ? "0123456789abcdefABCDEF" : "0123456789";
+    const std::string_view allowed = hexadecimal ? hex_digits : decimal_digits;
     if (digits.empty() || digits.find_first_not_of(allowed) != not_found) return std::nullopt;
     digits = without_leading_zeros(digits);
     if (digits.size() > most_digits) return beyond_every_plane;
@@ -185,12 +169,13 @@ bool is_tag_named(std::string_view markup, std::size_t offset, std::string_view 
 }
 
 // Past the value of an attribute that starts at `offset`, or `not_found`. A quoted value may hold
-// ">". Blanks, quotes and ">" are never the second byte of a character.
+// ">", but one whose quote is never closed ends at the first ">", which ends its tag. Blanks,
+// quotes and ">" are never the second byte of a character.
 std::size_t past_value(std::string_view markup, std::size_t offset) {
     const char quote = markup[offset];
     if (quote != '"' && quote != '\'') return markup.find_first_of(unquoted_value_ends, offset);
     const std::size_t closing = markup.find(quote, offset + 1);
-    return closing == not_found ? not_found : closing + 1;
+    return closing == not_found ? markup.find('>', offset + 1) : closing + 1;
 }
 
 // Past the ">" of the tag at `offset`, or `not_found`. "<!" and "<?" have no attributes, and end
@@ -254,17 +239,52 @@ std::string without_tags(std::string_view markup) {
     return text;
 }
 
+struct Reference {
+    char32_t character;
+    std::size_t size;  // from its "&"
+};
+
+// A name without its ";" is one of these characters to a browser.
+bool may_lack_semicolon(char32_t named) {
+    return (named >= first_latin1_name && named <= last_latin1_name) ||
+           std::u32string_view(U"&<>\"").find(named) != not_found;
+}
+
+// Browsers read some references without their ";" too: a number up to its last digit, and the
+// Latin-1 names and those of the characters of markup before a character that cannot go on a name.
+std::optional<Reference> unclosed_reference(std::string_view text, std::size_t offset) {
+    const std::string_view rest = text.substr(offset + 1);
+    const bool hexadecimal = rest.starts_with("#x") || rest.starts_with("#X");
+    const std::size_t start = hexadecimal ? 2 : rest.starts_with('#') ? 1 : 0;
+    const std::string_view allowed = hexadecimal ? hex_digits
+                                     : start > 0 ? decimal_digits
+                                                 : name_characters;
+    const std::size_t end = std::min(rest.find_first_not_of(allowed, start), rest.size());
+    if (end == start || end > longest_reference) return std::nullopt;
+    const std::optional<char32_t> character = referenced_character(rest.substr(0, end));
+    if (!character || (start == 0 && !may_lack_semicolon(*character))) return std::nullopt;
+    return Reference{*character, end + 1};
+}
+
+// The reference whose "&" is at `offset`, if it is one.
+std::optional<Reference> reference_at(std::string_view text, std::size_t offset) {
+    const std::size_t end = text.find(';', offset);
+    if (end != not_found && end - offset - 1 <= longest_reference) {
+        const std::optional<char32_t> character =
+            referenced_character(text.substr(offset + 1, end - offset - 1));
+        if (character) return Reference{*character, end + 1 - offset};
+    }
+    return unclosed_reference(text, offset);
+}
+
 std::string with_references_decoded(std::string_view text) {
     std::string decoded;
     for (std::size_t offset = 0; offset < text.size();) {
-        const std::size_t end = text[offset] == '&' ? text.find(';', offset) : not_found;
-        const std::optional<char32_t> character =
-            end != not_found && end - offset - 1 <= longest_reference
-                ? referenced_character(text.substr(offset + 1, end - offset - 1))
-                : std::nullopt;
-        if (character) {
-            decoded += character_text(*character);
-            offset = end + 1;
+        const std::optional<Reference> reference =
+            text[offset] == '&' ? reference_at(text, offset) : std::nullopt;
+        if (reference) {
+            decoded += character_text(reference->character);
+            offset += reference->size;
         } else {
             const std::size_t size = character_size(text, offset);
             decoded += text.substr(offset, size);

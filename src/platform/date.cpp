@@ -12,7 +12,12 @@ namespace corvanta {
 namespace {
 
 constexpr int first_year = 100;
+// What programs write for no date, 0001-01-01, is written as it came.
+constexpr int first_written_year = 1;
 constexpr int last_year = 9999;
+constexpr int minutes_in_hour = 60;
+constexpr int minutes_in_day = 24 * minutes_in_hour;
+constexpr int beijing_offset = 8 * minutes_in_hour;
 constexpr std::size_t compact_size = 8;
 constexpr std::size_t year_size = 4;
 
@@ -22,8 +27,8 @@ int days_in_month(int year, int month) {
     return month == 2 && leap ? 29 : days[month - 1];
 }
 
-bool exists(const Date& date) {
-    return date.year >= first_year && date.year <= last_year && date.month >= 1 &&
+bool exists(const Date& date, int earliest_year = first_year) {
+    return date.year >= earliest_year && date.year <= last_year && date.month >= 1 &&
            date.month <= 12 && date.day >= 1 && date.day <= days_in_month(date.year, date.month);
 }
 
@@ -65,16 +70,44 @@ bool take_one_of(std::string_view& text, std::string_view characters) {
     return true;
 }
 
-// 9:30, 09:30:00 or 09:30:00.000, with a zone such as Z, +08:00 or +0800.
-bool is_time(std::string_view text) {
-    if (!take_number(text, 1, 2) || !take_one_of(text, ":") || !take_number(text, 2, 2))
-        return false;
-    if (take_one_of(text, ":") && !take_number(text, 2, 2)) return false;
-    if (take_one_of(text, ".") && !take_number(text, 1, 9)) return false;
-    if (take_one_of(text, "Z")) return text.empty();
-    if (!take_one_of(text, "+-")) return text.empty();
-    if (!take_number(text, 2, 4)) return false;
-    return text.empty() || (take_one_of(text, ":") && take_number(text, 2, 2) && text.empty());
+// The minutes east of Greenwich of a zone such as Z, +08:00, +0800 or -05.
+std::optional<int> read_zone(std::string_view text) {
+    if (take_one_of(text, "Z")) return text.empty() ? std::optional(0) : std::nullopt;
+    const int sign = text.starts_with('-') ? -1 : 1;
+    if (!take_one_of(text, "+-")) return std::nullopt;
+    const std::string_view digits = take_digits(text);
+    if (digits.size() != 2 && digits.size() != 4) return std::nullopt;
+    const int hours = text_to_integer(digits.substr(0, 2));
+    std::optional<int> minutes = text_to_integer(digits.substr(2));
+    if (digits.size() == 2 && take_one_of(text, ":")) minutes = take_number(text, 2, 2);
+    if (!minutes || !text.empty() || hours > 23 || *minutes > 59) return std::nullopt;
+    return sign * (hours * minutes_in_hour + *minutes);
+}
+
+struct Time {
+    int minutes = 0;  // from midnight
+    std::optional<int> zone;
+};
+
+// 9:30, 09:30:00 or 09:30:00.000, with or without a zone.
+std::optional<Time> read_time(std::string_view text) {
+    const std::optional<int> hours = take_number(text, 1, 2);
+    if (!hours || !take_one_of(text, ":")) return std::nullopt;
+    const std::optional<int> minutes = take_number(text, 2, 2);
+    if (!minutes || *hours > 23 || *minutes > 59) return std::nullopt;
+    if (take_one_of(text, ":") && !take_number(text, 2, 2)) return std::nullopt;
+    if (take_one_of(text, ".") && !take_number(text, 1, 9)) return std::nullopt;
+    Time time{*hours * minutes_in_hour + *minutes};
+    if (text.empty()) return time;
+    time.zone = read_zone(text);
+    return time.zone ? std::optional(time) : std::nullopt;
+}
+
+// A moment in another zone is written as the day that it is in Beijing.
+Date beijing_day(const Date& date, const Time& time) {
+    if (!time.zone) return date;
+    const int minutes = time.minutes - *time.zone + beijing_offset;
+    return add_days(date, minutes < 0 ? -1 : minutes / minutes_in_day);
 }
 
 std::optional<Date> read_written_fields(std::string_view text) {
@@ -87,15 +120,19 @@ std::optional<Date> read_written_fields(std::string_view text) {
     const std::optional<int> month = take_number(text, 1, 2);
     if (!month || !take_one_of(text, std::string_view(&separator, 1))) return std::nullopt;
     const std::optional<int> day = take_number(text, 1, 2);
-    if (!day || !(text.empty() || (take_one_of(text, "T ") && is_time(text)))) return std::nullopt;
-    return Date{number, *month, *day};
+    if (!day) return std::nullopt;
+    const Date date{number, *month, *day};
+    if (text.empty()) return date;
+    const std::optional<Time> time = take_one_of(text, "T ") ? read_time(text) : std::nullopt;
+    if (!time || !exists(date, first_written_year)) return std::nullopt;
+    return beijing_day(date, *time);
 }
 
 }  // namespace
 
 std::optional<Date> read_written_date(std::string_view text) {
-    const std::optional<Date> date = read_written_fields(trim_blanks(text));
-    return date && exists(*date) ? date : std::nullopt;
+    const std::optional<Date> date = read_written_fields(trim_blanks(with_plain_forms(text)));
+    return date && exists(*date, first_written_year) ? date : std::nullopt;
 }
 
 std::optional<Date> read_date(std::string_view text) {

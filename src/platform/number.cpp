@@ -24,23 +24,18 @@ std::string format_number(double number, std::chars_format format, int precision
     return error == std::errc() ? std::string(digits, end) : std::string();
 }
 
-// Stops at the first two-byte character that has no plain form, as no number goes on behind it.
-std::string fold_full_width(std::string_view text) {
-    constexpr char full_width_row = '\xA3';
-    std::string plain;
-    for (std::size_t offset = 0; offset < text.size(); offset += character_size(text, offset)) {
-        const std::string_view character = text.substr(offset, character_size(text, offset));
-        if (character.size() == 1) {
-            plain += character;
-        } else if (character == "　") {
-            plain += ' ';
-        } else if (character[0] == full_width_row && is_lead_byte(character[1])) {
-            plain += static_cast<char>(character[1] & 0x7F);
-        } else {
-            break;
-        }
-    }
-    return plain;
+constexpr std::size_t digits_in_group = 3;
+
+std::size_t take_digits(std::string_view& text) {
+    const std::size_t size = std::min(text.find_first_not_of("0123456789"), text.size());
+    text.remove_prefix(size);
+    return size;
+}
+
+bool take_one_of(std::string_view& text, std::string_view characters) {
+    if (text.empty() || characters.find(text.front()) == std::string_view::npos) return false;
+    text.remove_prefix(1);
+    return true;
 }
 
 }  // namespace
@@ -54,7 +49,7 @@ std::string number_to_fixed_text(double number, int decimals) {
 }
 
 std::optional<double> leading_number(std::string_view text) {
-    const std::string plain = fold_full_width(text);
+    const std::string plain = with_plain_forms(text);
     std::string_view rest = plain;
     rest.remove_prefix(std::min(rest.find_first_not_of(" \t"), rest.size()));
     const bool negative = rest.starts_with('-');
@@ -67,6 +62,26 @@ std::optional<double> leading_number(std::string_view text) {
         return std::nullopt;
     }
     return negative ? -number : number;
+}
+
+bool reads_as_number(std::string_view text) {
+    const std::string plain = trim_blanks(with_plain_forms(text));
+    std::string_view rest = plain;
+    take_one_of(rest, "+-");
+    const std::size_t leading = take_digits(rest);
+    const bool whole = leading > 0;
+    // Thousands separators part whole groups: 1,234,567.
+    if (rest.starts_with(',') && leading > digits_in_group) return false;
+    while (whole && take_one_of(rest, ",")) {
+        if (take_digits(rest) != digits_in_group) return false;
+    }
+    const bool decimals = take_one_of(rest, ".") && take_digits(rest) > 0;
+    if (!whole && !decimals) return false;
+    if (take_one_of(rest, "eE")) {
+        take_one_of(rest, "+-");
+        if (take_digits(rest) == 0) return false;
+    }
+    return rest.empty();
 }
 
 double text_to_number(std::string_view text) {

@@ -43,7 +43,8 @@ std::size_t next_boundary(std::string_view text, std::size_t offset) {
 }
 
 // Refuses what it would otherwise repair into "?".
-std::optional<std::string> strictly_converted(std::string_view bytes, unsigned code_page) {
+std::optional<std::string> strictly_converted(std::string_view bytes, unsigned code_page,
+                                              Reading reading) {
     if (bytes.empty()) return std::string();
     const int size = static_cast<int>(bytes.size());
     std::wstring wide(bytes.size(), L'\0');
@@ -51,7 +52,48 @@ std::optional<std::string> strictly_converted(std::string_view bytes, unsigned c
         MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(), size);
     if (length == 0) return std::nullopt;
     wide.resize(length);
-    return utf16_to_text(wide);
+    return utf16_to_text(reading == Reading::as_seen ? as_seen(wide) : wide);
+}
+
+// Code page 936 lacks these, and a reader sees a plain blank.
+bool is_wide_blank(wchar_t unit) {
+    return unit == 0xA0 || (unit >= 0x2000 && unit <= 0x200A) || unit == 0x202F || unit == 0x205F;
+}
+
+// The format characters that copied text carries: they join or part the characters round them,
+// set the direction of a line, or mark where a word may break.
+bool shows_nothing(wchar_t unit) {
+    return unit == 0xAD || unit == 0x61C || unit == 0x180E || (unit >= 0x200B && unit <= 0x200F) ||
+           (unit >= 0x202A && unit <= 0x202E) || (unit >= 0x2060 && unit <= 0x2064) ||
+           (unit >= 0x2066 && unit <= 0x206F) || unit == byte_order_mark;
+}
+
+// Where GB18030's four-byte codes, which count through the characters of the first plane that its
+// shorter codes lack, put those that a reader sees as a blank or as nothing.
+struct FourByteRun {
+    wchar_t first;
+    wchar_t last;
+    unsigned first_code;
+};
+
+constexpr FourByteRun seen_otherwise[] = {
+    {0xA0, 0xA0, 32},       {0xAD, 0xAD, 42},       {0x61C, 0x61C, 1278},
+    {0x180E, 0x180E, 5872}, {0x2000, 0x200F, 7906}, {0x202A, 0x202F, 7937},
+    {0x205F, 0x2064, 7985}, {0x2066, 0x206F, 7992}, {0xFEFF, 0xFEFF, 39263},
+};
+
+// The text of a four-byte character, where code page 936 lacks it.
+std::string four_byte_text(std::string_view bytes) {
+    const auto digit = [&](std::size_t at, unsigned char base) {
+        return static_cast<unsigned>(static_cast<unsigned char>(bytes[at]) - base);
+    };
+    const unsigned code =
+        ((digit(0, 0x81) * 10 + digit(1, 0x30)) * 126 + digit(2, 0x81)) * 10 + digit(3, 0x30);
+    for (const auto& [first, last, first_code] : seen_otherwise) {
+        if (code >= first_code && code - first_code <= static_cast<unsigned>(last - first))
+            return utf16_to_text(as_seen(std::wstring(1, first + (code - first_code))));
+    }
+    return "?";
 }
 
 // Ideographs, their punctuation and the full-width forms. A character beyond the first plane comes
@@ -83,8 +125,21 @@ std::string utf16_to_text(std::wstring_view text, unsigned code_page) {
     return bytes;
 }
 
-std::optional<std::string> utf8_text(std::string_view bytes) {
-    return strictly_converted(bytes, CP_UTF8);
+std::wstring as_seen(std::wstring_view text) {
+    std::wstring seen;
+    seen.reserve(text.size());
+    for (const wchar_t unit : text) {
+        if (is_wide_blank(unit)) {
+            seen += L' ';
+        } else if (!shows_nothing(unit)) {
+            seen += unit;
+        }
+    }
+    return seen;
+}
+
+std::optional<std::string> utf8_text(std::string_view bytes, Reading reading) {
+    return strictly_converted(bytes, CP_UTF8, reading);
 }
 
 bool is_ascii(std::string_view bytes) {
@@ -109,7 +164,8 @@ bool fits_gbk(std::string_view bytes) {
 }
 
 std::optional<std::string> gb18030_text(std::string_view bytes) {
-    if (IsValidCodePage(gb18030_code_page)) return strictly_converted(bytes, gb18030_code_page);
+    if (IsValidCodePage(gb18030_code_page))
+        return strictly_converted(bytes, gb18030_code_page, Reading::as_seen);
     // Its characters of one and two bytes are those of code page 936, and the rest have four.
     const auto in = [&](std::size_t offset, unsigned char low, unsigned char high) {
         return offset < bytes.size() && static_cast<unsigned char>(bytes[offset]) >= low &&
@@ -119,7 +175,7 @@ std::optional<std::string> gb18030_text(std::string_view bytes) {
     for (std::size_t offset = 0; offset < bytes.size();) {
         if (in(offset, 0x81, 0xFE) && in(offset + 1, 0x30, 0x39) && in(offset + 2, 0x81, 0xFE) &&
             in(offset + 3, 0x30, 0x39)) {
-            text += '?';
+            text += four_byte_text(bytes.substr(offset, 4));
             offset += 4;
             continue;
         }
@@ -219,6 +275,24 @@ std::string replace_text(std::string_view text, std::string_view wanted,
         found = find_from_boundary(text, wanted, copied, options.letter_case);
     }
     return result.append(text.substr(copied));
+}
+
+std::string with_plain_forms(std::string_view text) {
+    constexpr char full_width_row = '\xA3';
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size(); offset += character_size(text, offset)) {
+        const std::string_view character = text.substr(offset, character_size(text, offset));
+        if (character == full_width_space) {
+            plain += ' ';
+        } else if (character.size() == 2 && character[0] == full_width_row &&
+                   is_lead_byte(character[1])) {
+            plain += static_cast<char>(character[1] & 0x7F);
+        } else {
+            plain += character;
+        }
+    }
+    return plain;
 }
 
 std::string trim_blanks(std::string_view text) {

@@ -25,9 +25,15 @@ std::wstring text_to_utf16(std::string_view text, unsigned code_page = chinese_c
 // A character that the code page lacks becomes "?".
 std::string utf16_to_text(std::wstring_view text, unsigned code_page = chinese_code_page);
 int utf16_length(std::string_view text);
+// Whether text that came from Unicode keeps every character, or is taken as its reader sees it.
+enum class Reading { exact, as_seen };
+// As a reader sees it: a blank that code page 936 lacks, such as a no-break space, is a plain one,
+// and a character that shows nothing, such as a zero-width space, a soft hyphen or a direction
+// mark, is gone. Else "?" would stand where the reader sees a blank or nothing.
+std::wstring as_seen(std::wstring_view text);
 // The text of bytes that are all UTF-8, and nothing for any others. A character that the code page
 // lacks becomes "?".
-std::optional<std::string> utf8_text(std::string_view bytes);
+std::optional<std::string> utf8_text(std::string_view bytes, Reading reading = Reading::exact);
 bool is_ascii(std::string_view bytes);
 // Whether the bytes are UTF-8 that reads as Chinese: more of its characters beyond ASCII are
 // Chinese characters or punctuation than are not. Text in code page 936 is UTF-8 only by chance, in
@@ -35,8 +41,8 @@ bool is_ascii(std::string_view bytes);
 bool reads_as_chinese_utf8(std::string_view bytes);
 // Whether every lead byte has its trail byte, as in code page 936.
 bool fits_gbk(std::string_view bytes);
-// The text of bytes that are all GB18030, and nothing for any others. A character that code page
-// 936 lacks becomes "?".
+// The text of bytes that are all GB18030, and nothing for any others, as its reader sees it. A
+// character that code page 936 lacks becomes "?".
 std::optional<std::string> gb18030_text(std::string_view bytes);
 // "%20" and its like turned back into the bytes that they stand for.
 std::string without_percent_escapes(std::string_view text);
@@ -80,6 +86,10 @@ struct ReplaceOptions {
 
 std::string replace_text(std::string_view text, std::string_view wanted,
                          std::string_view replacement, const ReplaceOptions& options = {});
+
+// The full-width forms of ASCII as their plain forms, and the full-width space as a blank, as a
+// reader takes "２０２０－０３" for "2020-03". Every other character stays.
+std::string with_plain_forms(std::string_view text);
 
 // Drops spaces, tabs and full-width spaces at both ends.
 std::string trim_blanks(std::string_view text);

@@ -446,5 +446,38 @@ TEST(ServiceRedirects, CarryTheCookiesThatTheySetToTheirHostAndEndInWordsWhenThe
     EXPECT_TRUE(says(looped.reason(), "holder_count 转向的次数过多")) << looped.reason();
 }
 
+// The cookie's host is the same under another port and in other letters. Each server sends a
+// request without the cookie on to the other form of the address, so that a cookie left behind
+// costs a request more.
+TEST(ServiceRedirects, CarryACookieToItsHostUnderAnyPortAndInAnyLetterCase) {
+    std::string first_address, second_address;
+    const auto handler = [&](const HttpRequest& request) {
+        if (says(request.header("Cookie").value_or(""), "sid=1")) return HttpReply{.body = "[]"};
+        const std::string host = request.header("Host").value_or("");
+        const bool first = host == text_after_last(first_address, "/");
+        return HttpReply{
+            .status = 302,
+            .headers = {{"Set-Cookie", "sid=1; Path=/"},
+                        {"Location", (first ? second_address : first_address) + request.target}}};
+    };
+    HttpServer server(handler), other(handler);
+    const std::string port = text_after_last(server.url(), ":");
+    const std::pair<std::string, std::string> addresses[] = {
+        {server.url(), other.url()},
+        {"http://localhost:" + port, "http://LOCALHOST:" + port},
+    };
+    for (const auto& [first, second] : addresses) {
+        SCOPED_TRACE(second);
+        first_address = first;
+        second_address = second;
+        const Services services(IniFile("[services]\r\ndata_centre=" + first + "\r\n"), 5);
+        const std::size_t asked = server.request_count() + other.request_count();
+        const Result<ServiceReply> reply = services.get(data_centre, "/x?a=1", [] { return true; });
+        ASSERT_TRUE(reply) << reply.reason();
+        EXPECT_EQ(reply->body, "[]");
+        EXPECT_EQ(server.request_count() + other.request_count() - asked, 2u);
+    }
+}
+
 }  // namespace
 }  // namespace corvanta

@@ -192,6 +192,17 @@ TEST(Rules, TopHolders) {
     EXPECT_EQ(lines(float_holder_records(RecordReader(object("")), "200001")), "");
 }
 
+// A blank that code page 936 lacks is a blank, and a character that shows nothing is gone, whether
+// it comes raw or as an escape.
+TEST(Rules, ATextReadsAsItsReaderSeesIt) {
+    JsonDocument research;
+    ASSERT_TRUE(research.json_parse_utf8(
+        "{\"sdltgd\":[{\"sdltgd\":[{\"gdmc\":\"\\u4e2d\xC2\xA0\\u592e\xE2\x80\x8B\\u200f\\u00ad"
+        "\\u7ed3\\u7b97\xEF\xBB\xBF\\u2002\",\"cgs\":\"5,000\"}]}]}"));
+    EXPECT_EQ(lines(float_holder_records(RecordReader(research), "600000")),
+              "1|600000|201|中 央结算 |0.5\n");
+}
+
 TEST(Rules, HoldersBeyondTheTenthAreLeftOut) {
     const JsonDocument twelve =
         object(R"("sdltgd":[{"sdltgd":[{},{},{},{},{},{},{},{},{},{},{},{}]}])");
@@ -275,12 +286,18 @@ TEST(Rules, DatesAreReadInEveryFormThatServicesWriteAndInNoOther) {
                           {R"("2020/4/15")", "20200415"},
                           {R"("20200415")", "20200415"},
                           {"20200415", "20200415"},
+                          {R"("２０２０－０４－１５")", "20200415"},
+                          {R"("２０２０/４/１５")", "20200415"},
+                          {R"("2020-04-14T16:00:00.000Z")", "20200415"},
+                          {R"("2020-04-15T00:00:00+08:00")", "20200415"},
+                          {R"("0001-01-01T00:00:00")", "00010101"},
                           {R"("")", ""},
                           {R"("--")", ""},
                           {"null", ""}};
-    const char* foreign_forms[] = {"1586908800000",    R"("/Date(1586908800000)/")",
-                                   R"("15/04/2020")",  R"("2020-04-31T00:00:00")",
-                                   R"("2020-04-15T")", R"("2020.04.15")"};
+    const char* foreign_forms[] = {"1586908800000",          R"("/Date(1586908800000)/")",
+                                   R"("15/04/2020")",        R"("2020-04-31T00:00:00")",
+                                   R"("2020-04-15T")",       R"("2020.04.15")",
+                                   R"("20200415 00:00:00")", R"("２０２０年４月１５日")"};
     for (const auto& [member, date_of] : dates) {
         for (const auto& [form, date] : forms) {
             const JsonDocument record = object("\"" + std::string(member) + "\":" + form);
@@ -294,6 +311,70 @@ TEST(Rules, DatesAreReadInEveryFormThatServicesWriteAndInNoOther) {
             date_of(reader);
             EXPECT_TRUE(reader.foreign()) << member << " " << form;
         }
+    }
+}
+
+// As one preview of 600862 came, with its figures shown through the page's own font.
+constexpr const char* hidden_preview =
+    R"("scode":"600862","ndate":"2019-01-18T00:00:00","forecasttype":"预增",)"
+    R"("forecastl":"&#xF3C3;&#xE80C;&#xE793;&#xE793;&#xE793;&#xE80C;&#xF05A;&#xE80C;&#xE80C;",)"
+    R"("forecastt":"&#xF3C3;&#xE80C;&#xE793;&#xE793;&#xE793;&#xE80C;&#xF05A;&#xE80C;&#xE80C;",)"
+    R"("increasel":"&#xE7A3;&#xEA5D;&#xE80C;","increaset":"&#xE7A3;&#xEA5D;&#xE80C;",)"
+    R"("yearearlier":"&#xE793;&#xF3C3;&#xF05A;&#xE375;&#xEA5D;&#xE375;&#xE80C;&#xE80C;")";
+
+// A figure that only a font of the service's own shows is none that the program can read, whether
+// it comes as references or as the characters, and whatever stands beside it.
+TEST(Rules, AFigureHiddenBehindAFontFailsItsStock) {
+    using Rule = void (*)(const RecordReader&);
+    const std::pair<Rule, std::vector<std::string>> rules[] = {
+        {[](const RecordReader& preview) { earnings_preview_record(preview, {}, "7"); },
+         {"forecastl", "forecastt", "increasel", "increaset", "yearearlier"}},
+        {[](const RecordReader& preview) { profit_gap_record(preview); },
+         {"increasel", "increaset"}},
+        {[](const RecordReader& stock) { main_cost_record(stock, {}, "3"); },
+         {"TotalScore", "JGCYD", "ZLCB", "ZLCB20R", "ZLCB60R"}},
+        {[](const RecordReader& stock) { eps_forecast_record(stock, ForecastYear::next_year); },
+         {"nextYearEps"}},
+        {[](const RecordReader& stock) { holder_numbers_record(stock, {}, "8"); },
+         {"HolderNum", "PreviousHolderNum", "HolderNumChange", "HolderNumChangeRate",
+          "RangeChangeRate", "HolderAvgCapitalisation", "HolderAvgStockQuantity",
+          "TotalCapitalisation", "CapitalStock"}},
+        {[](const RecordReader& research) { float_holder_records(research, "600000"); },
+         {"sdltgd[0].sdltgd[0].cgs"}},
+        {[](const RecordReader& research) { holder_change_records(research, "600000"); },
+         {"sdltgd[0].sdltgd[0].zj"}},
+    };
+    const char* hidden[] = {R"("&#xE7A3;&#xEA5D;&#xE80C;")", R"("\ue7a3\uea5d\ue80c")",
+                            R"("-&#xE7A3;")", R"("12&#xE80C;")", R"("&#xE7A3;.5")"};
+    const char* figures[] = {R"("12")", "-3.5", R"("－１２．５")", R"("1,234")",
+                             R"("--")", "null", R"("")",           R"(" ")"};
+    for (const auto& [rule, members] : rules) {
+        for (const std::string& member : members) {
+            // A member of a holder stands in its list.
+            const auto record = [&](const std::string& value) {
+                if (!contains_text(member, "[")) return object("\"" + member + "\":" + value);
+                return object(R"("sdltgd":[{"sdltgd":[{"zj":)" + value + R"(,"cgs":)" + value +
+                              "}]}]");
+            };
+            for (const char* value : hidden) {
+                const JsonDocument document = record(value);
+                const RecordReader reader(document);
+                rule(reader);
+                EXPECT_TRUE(reader.foreign()) << member << " " << value;
+            }
+            for (const char* value : figures) {
+                const JsonDocument document = record(value);
+                const RecordReader reader(document);
+                rule(reader);
+                EXPECT_FALSE(reader.foreign()) << member << " " << value;
+            }
+        }
+    }
+    for (const Rule rule : {rules[0].first, rules[1].first}) {
+        const JsonDocument document = object(hidden_preview);
+        const RecordReader preview(document);
+        rule(preview);
+        EXPECT_TRUE(preview.foreign());
     }
 }
 

@@ -49,7 +49,7 @@ TEST(TextHelpers, TakeTheTextOfMarkupAsAReaderSeesIt) {
         {"&lt;b&gt; &quot;甲&apos; &#X41;&#65;", "<b> \"甲' AA"},
         {"&#x1F600;&#128512;", "??"},
         {"&#0;&#x110000;&#55296;", "???"},
-        {"a < b, c&d &unknown; &amp &#x; &#;", "a < b, c&d &unknown; &amp &#x; &#;"},
+        {"a < b, c&d &unknown; &amp &#x; &#;", "a < b, c&d &unknown; & &#x; &#;"},
         {"<!-- 注 -->甲<span class=\"x\">乙</span", "甲乙</span"},
         {"億<i>|</i>", "億|"},
         {"<!-- a > b -->白酒<!-- 注 > 甲", "白酒"},
@@ -62,6 +62,17 @@ TEST(TextHelpers, TakeTheTextOfMarkupAsAReaderSeesIt) {
         {"&ge;&le;&rarr;&AMP;&LT;&GT;&QUOT; &Amp;", "≥≤→&<>\" &Amp;"},
         {"&AElig;&alpha;&Omega;&euro;&eacute;&zwnj;&sigmaf;&COPY;&REG;", "?αΩ€é???"},
         {"白&#8203;酒&#xFEFF;&shy;&zwj;&zwnj;&#x2060;&lrm;&rlm; &#x200b;", "白酒"},
+        {"白&#x202A;&#x202E;&#x2066;&#x2069;&#1564;&#x180E;酒&#x2003;&#x202F;生产", "白酒  生产"},
+        {"&middot;&hellip;&mdash;&times;&deg;", "·…—×°"},
+        // Browsers read these without their ";".
+        {"白酒&nbsp生产&amp啤酒&#20013生产&#x4E2D&#X56FD", "白酒 生产&啤酒中生产中国"},
+        {"&lt&gt&quot&LT&GT&QUOT&AMP&deg&sect&eacute&#65", "<>\"<>\"&°§éA"},
+        {"AT&T &foo &ampx &notit &apos &hellip &zwj &nbsp2 &#x &#",
+         "AT&T &foo &ampx &notit &apos "
+         "&hellip &zwj &nbsp2 &#x &#"},
+        {"<a href=\"/x.html>白酒</a>生产", "白酒生产"},
+        {"<a title='say \"x>y\"' href=\"/a\">白</a>酒<a title='it\"s>'>", "白酒"},
+        {"<a title=\r\n\"x>y\" alt=\n'a>b'>白</a>酒", "白酒"},
         {"", ""},
     };
     for (const auto& [markup, text] : cases)

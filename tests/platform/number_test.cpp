@@ -37,6 +37,34 @@ TEST(Number, IsReadUpToTheFirstOtherCharacter) {
     EXPECT_EQ(text_to_integer("99999999999"), INT_MAX);
 }
 
+// A figure that a page shows through a font of its own is no number to anyone else.
+TEST(Number, IsAWholeTextOnlyWhereNothingElseStandsBesideIt) {
+    for (const char* text : {"12", " -5 ", "+.5", "5.", "1.5e-3", "1E21", "1,234,567.8", "-1,234",
+                             "　－１２．５", "１２３４", "0"})
+        EXPECT_TRUE(reads_as_number(text)) << text;
+    for (const char* text : {"",
+                             "-",
+                             "--",
+                             ".",
+                             "e5",
+                             "1e",
+                             "1,2",
+                             "12,34",
+                             "1234,567",
+                             ",123",
+                             "1,,234",
+                             "1.2.3",
+                             "35.78万",
+                             "5%",
+                             "0x10",
+                             "inf",
+                             "不变",
+                             "12&#xE80C;",
+                             "&#xE7A3;&#xEA5D;",
+                             "1 2"})
+        EXPECT_FALSE(reads_as_number(text)) << text;
+}
+
 TEST(Number, RoundsHalfAwayFromZero) {
     const std::tuple<double, int, const char*> cases[] = {
         {0.125, 2, "0.13"}, {-0.125, 2, "-0.13"}, {1.005, 2, "1.01"},

@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 namespace corvanta {
 namespace {
@@ -62,6 +63,22 @@ TEST(Text, TellsUtf8FromCodePage936) {
     EXPECT_EQ(without_percent_escapes("a%20b%e5%b9%b4%2x%"), "a b\xE5\xB9\xB4%2x%");
 }
 
+// What a reader sees is a blank where code page 936 has none, and nothing where nothing shows.
+TEST(Text, ReadsUnicodeAsItsReaderSeesIt) {
+    const std::wstring raw =
+        L"白\u00A0酒\u2003\u202F\u205F生\u200B\u200C\u200D\u200E\u200F"
+        L"\u00AD\u2060\u2063\u202A\u202E\u2066\u2069\u061C\u180E\uFEFF产\u3000";
+    EXPECT_EQ(as_seen(raw), L"白 酒   生产\u3000");
+    const std::string utf8 = utf16_to_text(raw, CP_UTF8);
+    EXPECT_EQ(utf8_text(utf8, Reading::as_seen), "白 酒   生产　");
+    EXPECT_EQ(utf8_text("\xC2\xA0", Reading::as_seen), " ");
+}
+
+TEST(Text, TakesFullWidthFormsForTheirPlainOnes) {
+    EXPECT_EQ(with_plain_forms("２０２０－０３/３１Ｔ０９：３０　億|中"), "2020-03/31T09:30 億|中");
+    EXPECT_EQ(with_plain_forms(""), "");
+}
+
 // A lead byte needs a trail byte, and "|" is one.
 TEST(Text, TellsWhetherBytesCanBeGbk) {
     for (const std::string_view text : {"", "abc", "億|a", "\x80\xFF", "\xD6\x40\xD6\xFE"})
@@ -70,9 +87,14 @@ TEST(Text, TellsWhetherBytesCanBeGbk) {
         EXPECT_FALSE(fits_gbk(text)) << text;
 }
 
-// Its four-byte characters are all beyond code page 936.
-TEST(Text, ReadsGb18030) {
+// Its four-byte characters are all beyond code page 936, but for blanks and those that show
+// nothing: a no-break space, a soft hyphen, a thin space, a zero-width space, a direction mark and
+// isolate, a word joiner and a byte-order mark.
+TEST(Text, ReadsGb18030AsItsReaderSeesIt) {
     EXPECT_EQ(gb18030_text("億|a\x84\x31\xA4\x39"), "億|a?");
+    EXPECT_EQ(gb18030_text("白\x81\x30\x84\x32酒\x81\x30\x85\x32\x81\x36\xA4\x35生\x81\x36\xA4\x37"
+                           "\x81\x36\xA6\x37\x81\x36\xAB\x36\x81\x36\xAC\x35产\x84\x31\x95\x33"),
+              "白 酒 生产");
     for (const std::string_view text : {"\x81\x30", "\x81\x30\x81", "a\xD6", "\x81\x30\x30\x30"})
         EXPECT_EQ(gb18030_text(text), std::nullopt) << text;
 }

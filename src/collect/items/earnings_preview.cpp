@@ -30,18 +30,20 @@ std::string amount_text(std::string_view amount) {
 
 DataRecord earnings_preview_record(const RecordReader& preview, const FieldChoice& fields,
                                    std::string_view data_number) {
-    const auto text = [&](std::string_view member) { return preview.text(member); };
+    const auto amount = [&](std::string_view member) {
+        return amount_text(preview.figure_text(member));
+    };
     const auto increase = [&](std::string_view member) {
-        const std::string figure = text(member);
+        const std::string figure = preview.figure_text(member);
         return leading_number(figure) ? figure : no_figure;
     };
     const std::initializer_list<std::string> parts = {
-        amount_text(text("forecastl")) + "～" + amount_text(text("forecastt")),
+        amount("forecastl") + "～" + amount("forecastt"),
         increase("increasel") + "～" + increase("increaset") + "%",
-        amount_text(text("yearearlier")),
-        text("forecasttype"),
+        amount("yearearlier"),
+        preview.text("forecasttype"),
     };
-    const std::string code = text("scode");
+    const std::string code = preview.text("scode");
     return {market_digit(code), code, std::string(data_number), preview.date("ndate"),
             join_chosen(fields, parts)};
 }

@@ -20,19 +20,27 @@ struct Cells {
     std::string value;
 };
 
+// One holder's members, read through the research's reader.
+struct HolderReader {
+    const RecordReader& research;
+    std::string path;  // of the holder, with its "." after it
+
+    std::string text(const char* member) const { return research.text(path + member); }
+    std::string figure(const char* member) const { return research.figure_text(path + member); }
+};
+
 int second_pass_number(NumberRange numbers) {
     return (numbers.first + numbers.last + 1) / passes;
 }
 
-// `cells` is given a routine that reads a member of one holder.
+// `cells` is given a `HolderReader`.
 StockRecords each_holder(const RecordReader& research, const std::string& code, int first_number,
                          const auto& cells) {
     const std::string holders = "sdltgd[0].sdltgd";
     const int count = std::min(research.count(holders), most_holders);
     StockRecords records;
     for (int index = 0; index < count; ++index) {
-        const std::string holder = holders + "[" + std::to_string(index) + "].";
-        Cells made = cells([&](const char* member) { return research.text(holder + member); });
+        Cells made = cells(HolderReader{research, holders + "[" + std::to_string(index) + "]."});
         records.push_back({market_digit(code), code, std::to_string(first_number + index),
                            std::move(made.text), std::move(made.value)});
     }
@@ -52,11 +60,14 @@ std::string shares_in_wan(std::string_view shares) {
     return rounded_text(text_to_number(replace_multi(shares, {{",", ""}})) / 1e4, 2);
 }
 
-std::string change_text(const std::string& change, const std::string& ratio) {
+// A change is a word or a figure.
+std::string change_text(const HolderReader& holder) {
+    const std::string change = holder.text("zj");
     if (change == "不变" || change == "新进") return change;
-    const double direction = text_to_number(change.substr(0, sign_bytes));
+    const double direction = text_to_number(holder.figure("zj").substr(0, sign_bytes));
     if (direction == 0) return "";
-    return (direction > 0 ? "增加 " : "减少 ") + shares_in_wan(change) + "万股 " + ratio;
+    return (direction > 0 ? "增加 " : "减少 ") + shares_in_wan(change) + "万股 " +
+           holder.text("bdbl");
 }
 
 Result<ServiceReply> fetch_research(RecordFeed& feed, const std::string& code) {
@@ -117,15 +128,15 @@ Result<Listing> collect_holder_concentration(RecordFeed& feed) {
 }  // namespace
 
 StockRecords float_holder_records(const RecordReader& research, const std::string& code) {
-    return each_holder(research, code, top_holder_numbers.first, [](const auto& text) {
-        return Cells{text("gdmc"), shares_in_wan(text("cgs"))};
+    return each_holder(research, code, top_holder_numbers.first, [](const HolderReader& holder) {
+        return Cells{holder.text("gdmc"), shares_in_wan(holder.figure("cgs"))};
     });
 }
 
 StockRecords holder_change_records(const RecordReader& research, const std::string& code) {
     return each_holder(research, code, second_pass_number(top_holder_numbers),
-                       [](const auto& text) {
-                           return Cells{change_text(text("zj"), text("bdbl")), text("zltgbcgbl")};
+                       [](const HolderReader& holder) {
+                           return Cells{change_text(holder), holder.text("zltgbcgbl")};
                        });
 }
 

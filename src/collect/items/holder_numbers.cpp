@@ -43,18 +43,18 @@ Result<int> fetch_page_count(RecordFeed& feed) {
 
 DataRecord holder_numbers_record(const RecordReader& stock, const FieldChoice& fields,
                                  std::string_view data_number) {
-    const auto text = [&](std::string_view member) { return stock.text(member); };
+    const auto figure = [&](std::string_view member) { return stock.figure_text(member); };
     const auto in_units = [&](std::string_view member, double unit) {
         return stock.figure(member, [unit](double amount) {
             return number_to_text(round_number(amount / (unit / 100)) / 100);
         });
     };
     const std::initializer_list<std::string> parts = {
-        text("HolderNum"),
-        text("PreviousHolderNum"),
-        text("HolderNumChange"),
+        figure("HolderNum"),
+        figure("PreviousHolderNum"),
+        figure("HolderNumChange"),
         stock.figure("HolderNumChangeRate", [](double rate) { return rounded_text(rate, 2); }),
-        text("RangeChangeRate"),
+        figure("RangeChangeRate"),
         stock.date("EndDate"),
         stock.date("PreviousEndDate"),
         in_units("HolderAvgCapitalisation", wan),
@@ -62,7 +62,7 @@ DataRecord holder_numbers_record(const RecordReader& stock, const FieldChoice& f
         in_units("TotalCapitalisation", yi),
         in_units("CapitalStock", yi),
     };
-    const std::string code = text("SecurityCode");
+    const std::string code = stock.text("SecurityCode");
     return {search_market_digit(code), code, std::string(data_number), stock.date("NoticeDate"),
             join_chosen(fields, parts)};
 }

@@ -14,7 +14,7 @@ DataRecord main_cost_record(const RecordReader& stock, const FieldChoice& fields
     };
     const auto percent = [](double share) { return rounded_text(share * 100, 2); };
     const std::initializer_list<std::string> parts = {
-        "行业内:" + stock.text("TotalScore") + "分",
+        "行业内:" + stock.figure_text("TotalScore") + "分",
         "机构参与度为:" + stock.figure("JGCYD", percent) + "%",
         " 属于[" + stock.text("JGCYDType") + "]",
         "最近1日主力成本:" + price("ZLCB"),

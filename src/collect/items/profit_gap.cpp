@@ -28,7 +28,7 @@ std::string greater_bound(const std::string& lower, const std::string& upper) {
 DataRecord profit_gap_record(const RecordReader& preview) {
     const std::string code = preview.text("scode");
     return {market_digit(code), code, "", trading_day(preview.date("ndate")),
-            greater_bound(preview.text("increasel"), preview.text("increaset"))};
+            greater_bound(preview.figure_text("increasel"), preview.figure_text("increaset"))};
 }
 
 Result<Listing> collect_profit_gap(RecordFeed& feed) {
