@@ -251,15 +251,23 @@ TextSpoil bare_reference_spoil() {
         .seen = "甲 乙&丙中丁中戊 AT&T &foo己<庚×辛壬"};
 }
 
-// A reader sees a wide blank as a plain one, and nothing of the others. A service in GBK escapes
-// them in JSON.
+// The blanks that code page 936 lacks, which a reader sees as plain ones.
+constexpr std::array<wchar_t, 2> wide_blanks = {0x00A0, 0x2009};
+
+// A reader sees a wide blank as a plain one, and nothing of the others. The search, in GBK,
+// escapes them; and as its rules drop a blank or part concepts at it, its wide blanks stand only
+// where its texts have a blank already.
 TextSpoil unseen_spoil(Service service) {
     constexpr std::wstring_view unseen =
         L"甲\u00A0乙\u200B丙\u00AD丁\uFEFF戊\u2060己\u202A庚\u202C辛\u2009壬\u2066癸\u2069";
+    if (service == Service::stock_search) {
+        std::wstring invisible(unseen);
+        std::erase_if(invisible,
+                      [](wchar_t unit) { return std::ranges::count(wide_blanks, unit) > 0; });
+        return {.json_before = json_escaped(invisible), .seen = "甲乙丙丁戊己庚辛壬癸"};
+    }
     const std::string raw = utf16_to_text(unseen, CP_UTF8);
-    return {.page_before = raw,
-            .json_before = answers_in_utf8(service) ? raw : json_escaped(unseen),
-            .seen = "甲 乙丙丁戊己庚辛 壬癸"};
+    return {.page_before = raw, .json_before = raw, .seen = "甲 乙丙丁戊己庚辛 壬癸"};
 }
 
 // Each control character once, between words. Where JSON has one raw, so does a service now and
@@ -410,8 +418,25 @@ SpoilOutcome round_texts(HttpReply& reply, Service service, const TextSpoil& spo
     return {.seen = spoil.seen};
 }
 
+// Each blank of a JSON text as a wide one, escaped, of the kind that the number picks.
+void widen_blanks(HttpReply& reply, Service service, int number) {
+    const std::string wide =
+        json_escaped(std::wstring_view(&wide_blanks[number % wide_blanks.size()], 1));
+    edit_as_utf8(reply, service, [&](std::string& body) {
+        for (const std::string_view member : text_members(service)) {
+            body = with_values(body, member, [&](int, std::string_view value) {
+                std::string widened;
+                for (const char byte : value)
+                    widened += byte == ' ' ? wide : std::string(1, byte);
+                return widened;
+            });
+        }
+    });
+}
+
 // A page in GBK cannot hold them, so it comes in UTF-8 or in GB18030, and says which.
 SpoilOutcome unseen_in_texts(HttpReply& reply, Service service, int number) {
+    if (service == Service::stock_search) widen_blanks(reply, service, number);
     if (service != Service::company_profile)
         return round_texts(reply, service, unseen_spoil(service));
     const bool utf8 = number % 2 == 0;
