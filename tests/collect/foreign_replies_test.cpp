@@ -37,14 +37,21 @@ protected:
 
     // Whether the lines under the source's number are the right ones as a reader of the spoiled
     // replies sees them.
-    bool reads_right(const Source& source, const std::vector<Texts>& right) const {
+    testing::AssertionResult reads_right(const Source& source,
+                                         const std::vector<Texts>& right) const {
         const auto lines = [](const std::vector<Texts>& split) {
             Texts joined;
             for (const Texts& fields : split)
                 joined.push_back(join_text(fields, "|"));
             return joined;
         };
-        return outcome.reads_as(lines(right), lines(extern_lines(source.number)));
+        const Texts written = lines(extern_lines(source.number));
+        if (outcome.reads_as(lines(right), written)) return testing::AssertionSuccess();
+        const auto in_utf8 = [](const Texts& shown) {
+            return utf16_to_text(text_to_utf16(join_text(shown, "\n")), CP_UTF8);
+        };
+        return testing::AssertionFailure() << in_utf8(written) << "\nin the place of\n"
+                                           << in_utf8(lines(right));
     }
 
     std::string item_file(Item item) const {
@@ -171,11 +178,19 @@ TEST_F(ForeignReplyTest, ATextReadsAsItsReaderSeesIt) {
         {{Item::concepts, 2, 2, company_profile}, page_markup},
         {{Item::main_business, 2, 1, company_profile}, hidden_markup},
         {{Item::concepts, 2, 2, company_profile}, hidden_markup},
+        {{Item::main_business, 2, 1, company_profile}, references_without_semicolon},
+        {{Item::concepts, 2, 2, company_profile}, references_without_semicolon},
         {{Item::main_business, 2, 1, company_profile}, control_characters},
         {{Item::concepts, 2, 2, company_profile}, control_characters},
         {{Item::main_business, 3, 1, stock_search}, control_characters},
         {{Item::concepts, 3, 2, stock_search}, control_characters},
         {{Item::float_holders, any_entry, 201, shareholder_research}, control_characters},
+        // The pages come in UTF-8 and in GB18030 in turn.
+        {{Item::main_business, 2, 1, company_profile}, unseen_characters},
+        {{Item::concepts, 2, 2, company_profile}, unseen_characters},
+        {{Item::main_business, 3, 1, stock_search}, unseen_characters},
+        {{Item::concepts, 3, 2, stock_search}, unseen_characters},
+        {{Item::float_holders, any_entry, 201, shareholder_research}, unseen_characters},
         {{Item::earnings_preview, any_entry, 7, data_centre}, missing_amounts},
     };
     for (const auto& [source, how] : readings) {
@@ -244,24 +259,27 @@ TEST_F(ForeignReplyTest, OnlySoManyRedirectsAreFollowed) {
     }
 }
 
-// With the dates written, as the user may choose.
+// With the dates written, as the user may choose, and a stock for each form, so that one page has
+// them all.
 TEST_F(ForeignReplyTest, ADateIsReadInEveryFormThatProgramsWriteAndAnyOtherFailsItsStock) {
-    open();
+    open(other_date_form_count() + 1);
     replace_in_settings("日期=假", "日期=真");
     for (const Source& source : {sources[3], sources[6]}) {
         SCOPED_TRACE(settings_key(source.service));
         const std::vector<Texts> right = right_lines(source);
         ASSERT_TRUE(says(right.front().at(3), "2020"));
         EXPECT_EQ(spoiled_run(source, other_date_forms), "");
-        EXPECT_EQ(extern_lines(source.number), right);
+        EXPECT_TRUE(reads_right(source, right));
         EXPECT_TRUE(says(spoiled_run(source, foreign_dates), "1 只股票未能获取"));
         EXPECT_EQ(ages(source.number).substr(0, 3), "onn");
     }
 }
 
-TEST_F(ForeignReplyTest, AMemberOfAnotherTypeFailsItsStock) {
+// A figure that only the service's font shows as one is another member too, whether its characters
+// come as references, escapes or raw.
+TEST_F(ForeignReplyTest, AMemberOfAnotherTypeOrAHiddenFigureFailsItsStock) {
     open();
-    const Source retyped[] = {
+    const Source records[] = {
         {Item::main_business, 3, 1, stock_search},
         {Item::main_cost, any_entry, 3, data_centre},
         {Item::earnings_preview, any_entry, 7, data_centre},
@@ -269,11 +287,20 @@ TEST_F(ForeignReplyTest, AMemberOfAnotherTypeFailsItsStock) {
         {Item::eps_forecast, any_entry, 233, analyst_forecast},
         {Item::holder_numbers, any_entry, 8, holder_count},
     };
-    for (const Source& source : retyped) {
-        SCOPED_TRACE(settings_key(source.service));
-        const FaultScope first_stock{.only = source.service == shareholder_research ? code(0) : ""};
-        EXPECT_TRUE(says(spoiled_run(source, retyped_members, first_stock), "1 只股票未能获取"));
-        EXPECT_EQ(ages(source.number).substr(0, 3), "onn");
+    const std::pair<Misbehaviour, int> spoils[] = {
+        {retyped_members, 0}, {hidden_figures, 0}, {hidden_figures, 1}, {hidden_figures, 2}};
+    for (const auto& [how, first_case] : spoils) {
+        for (const Source& source : records) {
+            if (!can_spoil(source.service, how)) continue;
+            SCOPED_TRACE(testing::Message()
+                         << settings_key(source.service) << " " << static_cast<int>(how) << " "
+                         << source.number << " from case " << first_case);
+            const FaultScope first_stock{
+                .only = source.service == shareholder_research ? code(0) : "",
+                .first_case = first_case};
+            EXPECT_TRUE(says(spoiled_run(source, how, first_stock), "1 只股票未能获取"));
+            EXPECT_EQ(ages(source.number).substr(0, 3), "onn");
+        }
     }
 }
 

@@ -72,14 +72,20 @@ enum class Misbehaviour {
     cross_host_cookie,  // which sets a cookie and leads to the other name of loopback
     redirect_away,      // to a login page, which answers with status 200
     // Texts as a company types them or a page writes them.
-    page_markup,         // references, tags and blanks at the ends of a page's texts
-    hidden_markup,       // comments, attributes with ">", scripts and styles in a page's texts
-    control_characters,  // in every text, raw in a page and raw or escaped in JSON
-    missing_amounts,     // a preview's amount that is null, empty or "--"
-    empty_texts,         // a search text that is empty or blank, and research without holders
-    other_date_forms,    // each date in another form that programs write
-    foreign_dates,       // the first record's dates in milliseconds, as /Date()/ or day first
-    retyped_members,     // in the first record, a list becomes an object and a value a list
+    page_markup,    // references, tags and blanks at the ends of a page's texts
+    hidden_markup,  // comments, attributes with ">", scripts and styles in a page's texts
+    references_without_semicolon,  // names and numbers that a browser reads in a page's texts
+    control_characters,            // in every text, raw in a page and raw or escaped in JSON
+    // Raw in every text, in a page that comes in UTF-8 or GB18030 as it says, which can hold them.
+    unseen_characters,  // characters that show nothing, and wide blanks
+    missing_amounts,    // a preview's amount that is null, empty or "--"
+    // The first record's figures in characters that only the service's own font shows as digits,
+    // as references, escapes or raw.
+    hidden_figures,
+    empty_texts,       // a search text that is empty or blank, and research without holders
+    other_date_forms,  // each date in another form that programs write, full-width or with a zone
+    foreign_dates,     // the first record's dates in milliseconds, as /Date()/ or day first
+    retyped_members,   // in the first record, a list becomes an object and a value a list
 
     // These are faults of a list, in a reply that is otherwise sound.
     total_too_high,  // by one record, or by one page where it counts pages

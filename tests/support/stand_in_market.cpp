@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -18,7 +19,21 @@ constexpr const char* block_page =
 
 constexpr const char* error_text = R"({"success":false,"pages":0,"message":"Too many requests"})";
 
-enum class BodyForm { utf8, gbk, ascii };
+enum class BodyForm { utf8, gbk, gb18030, ascii };
+
+// The four bytes of GB18030 for each character that a spoil writes and code page 936 lacks.
+struct FourByteCode {
+    wchar_t character;
+    std::array<unsigned char, 4> bytes;
+};
+
+constexpr FourByteCode gb18030_codes[] = {
+    {0x00A0, {0x81, 0x30, 0x84, 0x32}}, {0x00AD, {0x81, 0x30, 0x85, 0x32}},
+    {0x2009, {0x81, 0x36, 0xA4, 0x35}}, {0x200B, {0x81, 0x36, 0xA4, 0x37}},
+    {0x202A, {0x81, 0x36, 0xA6, 0x37}}, {0x202C, {0x81, 0x36, 0xA6, 0x39}},
+    {0x2060, {0x81, 0x36, 0xAB, 0x36}}, {0x2066, {0x81, 0x36, 0xAC, 0x32}},
+    {0x2069, {0x81, 0x36, 0xAC, 0x35}}, {0xFEFF, {0x84, 0x31, 0x95, 0x33}},
+};
 
 // Where Chinese can stand as escapes: the quote list is read in pieces, and a page is HTML.
 bool has_json_body(Service service) {
@@ -68,26 +83,46 @@ std::string json_escaped(std::wstring_view text) {
     return ascii;
 }
 
-std::string in_form(const std::string& body, Service service, BodyForm form) {
-    const std::wstring text = text_to_utf16(body, own_code_page(service));
+// Its characters of one and two bytes are those of code page 936, which the system has where it
+// lacks GB18030, as Wine does.
+std::string gb18030_encoded(std::wstring_view text) {
+    std::string bytes;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::wstring_view character = text.substr(at, 1);
+        const std::string in_936 = utf16_to_text(character);
+        if (text_to_utf16(in_936) == character) {
+            bytes += in_936;
+            continue;
+        }
+        const auto code = std::ranges::find(gb18030_codes, text[at], &FourByteCode::character);
+        // A best fit or a "?" would leave the test believing in a character that never came.
+        if (code == std::end(gb18030_codes)) std::abort();
+        bytes.append(code->bytes.begin(), code->bytes.end());
+    }
+    return bytes;
+}
+
+std::string encoded(std::wstring_view text, BodyForm form) {
     switch (form) {
     case BodyForm::utf8: return utf16_to_text(text, CP_UTF8);
+    case BodyForm::gb18030: return gb18030_encoded(text);
     case BodyForm::ascii: return json_escaped(text);
     default: return utf16_to_text(text);
     }
+}
+
+std::string in_form(const std::string& body, Service service, BodyForm form) {
+    return encoded(text_to_utf16(body, own_code_page(service)), form);
 }
 
 std::string to_utf8(std::string_view text) {
     return utf16_to_text(text_to_utf16(text), CP_UTF8);
 }
 
-// The body in that form, under those labels. No header label gives no Content-Type, and no page
-// label leaves the <meta> of a page as it is, while an empty one takes it out. It says whether the
-// labels fit the bytes or say nothing of them.
-SpoilOutcome relabel(HttpReply& reply, Service service, BodyForm form,
-                     std::string_view header_label, std::optional<std::string_view> page_label) {
-    if (form == BodyForm::ascii && !has_json_body(service)) form = own_form(service);
-    reply.body = in_form(reply.body, service, form);
+// No header label gives no Content-Type, and no page label leaves the <meta> of a page as it is,
+// while an empty one takes it out. Gives what the <meta> names.
+std::string_view label(HttpReply& reply, std::string_view header_label,
+                       std::optional<std::string_view> page_label) {
     constexpr std::string_view own_meta = "<meta charset=\"gbk\">";
     std::string_view meta_label = contains_text(reply.body, own_meta) ? "gbk" : "";
     if (page_label && !meta_label.empty()) {
@@ -102,6 +137,16 @@ SpoilOutcome relabel(HttpReply& reply, Service service, BodyForm form,
     if (!header_label.empty())
         reply.headers.emplace_back("Content-Type",
                                    "text/plain; charset=" + std::string(header_label));
+    return meta_label;
+}
+
+// The body in that form, under those labels. It says whether the labels fit the bytes or say
+// nothing of them.
+SpoilOutcome relabel(HttpReply& reply, Service service, BodyForm form,
+                     std::string_view header_label, std::optional<std::string_view> page_label) {
+    if (form == BodyForm::ascii && !has_json_body(service)) form = own_form(service);
+    reply.body = in_form(reply.body, service, form);
+    const std::string_view meta_label = label(reply, header_label, page_label);
     const std::optional<BodyForm> named =
         named_form(header_label) ? named_form(header_label) : named_form(meta_label);
     // ASCII is the same in every character set.
@@ -173,7 +218,8 @@ std::vector<std::string_view> text_members(Service service) {
     }
 }
 
-// What a spoil puts round texts, in a page and in JSON, and what a reader sees of it.
+// What a spoil puts round texts, in a page and in JSON, in UTF-8, which holds what code page 936
+// cannot; and what a reader sees of it.
 struct TextSpoil {
     std::string page_before;
     std::string page_after;
@@ -182,20 +228,46 @@ struct TextSpoil {
 };
 
 TextSpoil markup_spoil() {
-    return {.page_before =
-                "　&nbsp; &lt;甲&amp;乙&gt;&quot;丙&apos;&#20013;&#x4E2D;&#X56FD;"
-                "<b>丁</b><br/>戊&#xD55C;",
-            .page_after = " &nbsp;　",
-            .seen = "<甲&乙>\"丙'中中国丁戊?"};
+    return {
+        .page_before = to_utf8("　&nbsp; &lt;甲&amp;乙&gt;&quot;丙&apos;&#20013;&#x4E2D;&#X56FD;"
+                               "<b>丁</b><br/>戊&#xD55C;"),
+        .page_after = to_utf8(" &nbsp;　"),
+        .seen = "<甲&乙>\"丙'中中国丁戊?"};
 }
 
 // What a reader does not see of a page, in a form that a tag="..." may hold too.
 TextSpoil hidden_spoil() {
-    return {.page_before =
-                "<!-- 注 > 释 --><i title='x>y'>甲</i><script>if (a > b) c = '<p>';"
-                "</script><STYLE>p > b { color: red }</style>&shy;&zwj;&#8203;"
-                "&ge;&rarr;&AMP;",
+    return {.page_before = to_utf8("<!-- 注 > 释 --><i title='x>y'>甲</i><script>if (a > b) c = "
+                                   "'<p>';</script><STYLE>p > b { color: red }</style>&shy;&zwj;"
+                                   "&#8203;&ge;&rarr;&AMP;"),
             .seen = "甲≥→&"};
+}
+
+// A browser reads a number without its ";" up to the last digit, and a name of the Latin-1 set or
+// amp, lt, gt or quot before a character that cannot go on a name. Nothing else is a reference.
+TextSpoil bare_reference_spoil() {
+    return {
+        .page_before = to_utf8("甲&nbsp乙&amp丙&#20013丁&#x4E2D戊 AT&T &foo己&LT庚&times辛&shy壬"),
+        .seen = "甲 乙&丙中丁中戊 AT&T &foo己<庚×辛壬"};
+}
+
+// The blanks that code page 936 lacks, which a reader sees as plain ones.
+constexpr std::array<wchar_t, 2> wide_blanks = {0x00A0, 0x2009};
+
+// A reader sees a wide blank as a plain one, and nothing of the others. The search, in GBK,
+// escapes them; and as its rules drop a blank or part concepts at it, its wide blanks stand only
+// where its texts have a blank already.
+TextSpoil unseen_spoil(Service service) {
+    constexpr std::wstring_view unseen =
+        L"甲\u00A0乙\u200B丙\u00AD丁\uFEFF戊\u2060己\u202A庚\u202C辛\u2009壬\u2066癸\u2069";
+    if (service == Service::stock_search) {
+        std::wstring invisible(unseen);
+        std::erase_if(invisible,
+                      [](wchar_t unit) { return std::ranges::count(wide_blanks, unit) > 0; });
+        return {.json_before = json_escaped(invisible), .seen = "甲乙丙丁戊己庚辛壬癸"};
+    }
+    const std::string raw = utf16_to_text(unseen, CP_UTF8);
+    return {.page_before = raw, .json_before = raw, .seen = "甲 乙丙丁戊己庚辛 壬癸"};
 }
 
 // Each control character once, between words. Where JSON has one raw, so does a service now and
@@ -222,6 +294,8 @@ TextSpoil control_spoil() {
         spoil.json_before += escaped_in_json ? std::string(escape) : std::string(1, character);
         spoil.seen += ' ';
     }
+    spoil.page_before = to_utf8(spoil.page_before);
+    spoil.json_before = to_utf8(spoil.json_before);
     return spoil;
 }
 
@@ -317,26 +391,60 @@ std::string round_page_texts(std::string page, std::string_view before, std::str
     return page;
 }
 
-// Edits the body as UTF-8, which no byte of a character can take for a quote or a backslash.
-void edit_as_utf8(HttpReply& reply, Service service,
-                  const std::function<void(std::string&)>& edit) {
+// Edits the body as UTF-8, which no byte of a character can take for a quote or a backslash, and
+// gives it back in that form.
+void edit_as_utf8(HttpReply& reply, Service service, const std::function<void(std::string&)>& edit,
+                  std::optional<BodyForm> form = {}) {
     std::string body = in_form(reply.body, service, BodyForm::utf8);
     edit(body);
-    reply.body = utf16_to_text(text_to_utf16(body, CP_UTF8), own_code_page(service));
+    reply.body = encoded(text_to_utf16(body, CP_UTF8), form.value_or(own_form(service)));
 }
 
-SpoilOutcome round_texts(HttpReply& reply, Service service, const TextSpoil& spoil) {
+SpoilOutcome round_texts(HttpReply& reply, Service service, const TextSpoil& spoil,
+                         std::optional<BodyForm> form = {}) {
+    edit_as_utf8(
+        reply, service,
+        [&](std::string& body) {
+            if (service == Service::company_profile)
+                body = round_page_texts(body, spoil.page_before, spoil.page_after);
+            for (const std::string_view member : text_members(service)) {
+                body = with_values(body, member, [&](int, std::string_view value) {
+                    if (!value.starts_with('"')) return std::string(value);
+                    return "\"" + spoil.json_before + std::string(value.substr(1));
+                });
+            }
+        },
+        form);
+    return {.seen = spoil.seen};
+}
+
+// Each blank of a JSON text as a wide one, escaped, of the kind that the number picks.
+void widen_blanks(HttpReply& reply, Service service, int number) {
+    const std::string wide =
+        json_escaped(std::wstring_view(&wide_blanks[number % wide_blanks.size()], 1));
     edit_as_utf8(reply, service, [&](std::string& body) {
-        if (service == Service::company_profile)
-            body = round_page_texts(body, to_utf8(spoil.page_before), to_utf8(spoil.page_after));
         for (const std::string_view member : text_members(service)) {
             body = with_values(body, member, [&](int, std::string_view value) {
-                if (!value.starts_with('"')) return std::string(value);
-                return "\"" + to_utf8(spoil.json_before) + std::string(value.substr(1));
+                std::string widened;
+                for (const char byte : value)
+                    widened += byte == ' ' ? wide : std::string(1, byte);
+                return widened;
             });
         }
     });
-    return {.seen = spoil.seen};
+}
+
+// A page in GBK cannot hold them, so it comes in UTF-8 or in GB18030, and says which.
+SpoilOutcome unseen_in_texts(HttpReply& reply, Service service, int number) {
+    if (service == Service::stock_search) widen_blanks(reply, service, number);
+    if (service != Service::company_profile)
+        return round_texts(reply, service, unseen_spoil(service));
+    const bool utf8 = number % 2 == 0;
+    const std::string_view charset = utf8 ? "utf-8" : "gb18030";
+    const SpoilOutcome outcome = round_texts(reply, service, unseen_spoil(service),
+                                             utf8 ? BodyForm::utf8 : BodyForm::gb18030);
+    label(reply, charset, charset);
+    return outcome;
 }
 
 SpoilOutcome without_values(HttpReply& reply, Service service, Misbehaviour how, int number) {
@@ -354,6 +462,89 @@ SpoilOutcome without_values(HttpReply& reply, Service service, Misbehaviour how,
     return {.sound = figures, .lacks_figures = figures};
 }
 
+// The members that hold a figure. A holder's change may be the words 不变 or 新进, which stay.
+std::vector<std::string_view> figure_members(Service service) {
+    switch (service) {
+    case Service::data_centre:
+        return {"TotalScore", "JGCYD",     "ZLCB",      "ZLCB20R",   "ZLCB60R",
+                "forecastl",  "forecastt", "increasel", "increaset", "yearearlier"};
+    case Service::analyst_forecast: return {"thisYearEps", "nextYearEps", "afterYearEps"};
+    case Service::holder_count:
+        return {"HolderNum",
+                "PreviousHolderNum",
+                "HolderNumChange",
+                "HolderNumChangeRate",
+                "RangeChangeRate",
+                "HolderAvgCapitalisation",
+                "HolderAvgStockQuantity",
+                "TotalCapitalisation",
+                "CapitalStock"};
+    case Service::shareholder_research: return {"cgs", "zj"};
+    default: return {};
+    }
+}
+
+// The characters that only the service's own font shows as the digits 0 to 9, a point and a
+// minus sign.
+constexpr std::wstring_view font_digits =
+    L"\uE7A3\uEA5D\uE80C\uF3C3\uF05A\uE1D0\uEC8E\uF2B1\uE46F\uED22";
+constexpr wchar_t font_point = 0xF8E7;
+constexpr wchar_t font_minus = 0xE93B;
+
+enum class FontForm { reference, escape, raw };
+
+std::optional<wchar_t> in_font(char character) {
+    if (character >= '0' && character <= '9') return font_digits[character - '0'];
+    if (character == '.') return font_point;
+    if (character == '-') return font_minus;
+    return std::nullopt;
+}
+
+// A reference stands inside the JSON string as it is.
+std::string font_character(wchar_t character, FontForm form) {
+    const std::wstring_view alone(&character, 1);
+    if (form == FontForm::escape) return json_escaped(alone);
+    if (form == FontForm::raw) return utf16_to_text(alone, CP_UTF8);
+    char reference[10];
+    std::snprintf(reference, sizeof reference, "&#x%04X;", static_cast<unsigned>(character));
+    return reference;
+}
+
+// A figure, a JSON number or string, as a string of the font's characters. One that says it is
+// missing stays.
+std::string hidden_figure(std::string_view value, FontForm form) {
+    if (value == "null" || value == "\"\"" || value == "\"-\"" || value == "\"--\"")
+        return std::string(value);
+    const std::string_view figure =
+        value.starts_with('"') ? value.substr(1, value.size() - 2) : value;
+    std::string hidden;
+    for (const char character : figure) {
+        const std::optional<wchar_t> shown = in_font(character);
+        hidden += shown ? font_character(*shown, form) : std::string(1, character);
+    }
+    return hidden == figure ? std::string(value) : "\"" + hidden + "\"";
+}
+
+SpoilOutcome hide_figures(HttpReply& reply, Service service, int number) {
+    // A reply in GBK can hold them only as references or escapes.
+    const int forms = answers_in_utf8(service) ? 3 : 2;
+    const FontForm form{number % forms};
+    // A reply about one stock is its record.
+    const bool one_record = service == Service::shareholder_research;
+    bool hidden = false;
+    edit_as_utf8(reply, service, [&](std::string& body) {
+        for (const std::string_view member : figure_members(service)) {
+            body = with_values(body, member, [&](int record, std::string_view value) {
+                if (record > 0 && !one_record) return std::string(value);
+                std::string figure = hidden_figure(value, form);
+                hidden = hidden || figure != value;
+                return figure;
+            });
+        }
+    });
+    return {.sound = !hidden};
+}
+
 // Days from 1 January 1970, counted through whole eras of 400 years from 1 March of the year 0.
 long long days_since_1970(int year, int month, int day) {
     year -= month <= 2;
@@ -365,43 +556,102 @@ long long days_since_1970(int year, int month, int day) {
     return era * 146'097 + day_of_era - 719'468;
 }
 
+struct Day {
+    int year;
+    int month;
+    int day;
+};
+
+// The day so many days after 1 January 1970, counted back the same way.
+Day day_from_1970(long long days) {
+    days += 719'468;
+    const long long era = days / 146'097;
+    const long long day_of_era = days - era * 146'097;
+    const long long year_of_era =
+        (day_of_era - day_of_era / 1'460 + day_of_era / 36'524 - day_of_era / 146'096) / 365;
+    const long long day_of_year =
+        day_of_era - (year_of_era * 365 + year_of_era / 4 - year_of_era / 100);
+    const long long month_from_march = (5 * day_of_year + 2) / 153;
+    const int month =
+        static_cast<int>(month_from_march < 10 ? month_from_march + 3 : month_from_march - 9);
+    return {static_cast<int>(era * 400 + year_of_era + (month <= 2)), month,
+            static_cast<int>(day_of_year - (153 * month_from_march + 2) / 5 + 1)};
+}
+
+// Digits and separators in their full-width forms, in UTF-8.
+std::string full_width(std::string_view ascii) {
+    constexpr wchar_t full_width_offset = 0xFEE0;
+    std::wstring wide;
+    for (const char character : ascii)
+        wide += static_cast<wchar_t>(character + full_width_offset);
+    return utf16_to_text(wide, CP_UTF8);
+}
+
+constexpr std::size_t written_date_forms = 11;
+
+// What a service written in .NET has where it knows no date, and how often the period before is
+// unknown.
+constexpr std::string_view least_dotnet_date = "\"0001-01-01T00:00:00\"";
+constexpr int least_date_every = 3;
+
+bool is_quoted_date(std::string_view value) {
+    return value.size() >= 11 && value.front() == '"';
+}
+
 // A date such as "2020-03-31T00:00:00" in the form that the number picks. Of the foreign forms, the
-// first one counts milliseconds from 1970.
+// first one counts milliseconds from 1970. A moment in another zone is Beijing's midnight, which in
+// UTC is on the day before.
 std::string date_in_form(std::string_view value, bool foreign, int number) {
-    if (value.size() < 11 || value.front() != '"') return std::string(value);
+    if (!is_quoted_date(value)) return std::string(value);
     const std::string year(value.substr(1, 4)), month(value.substr(6, 2)), day(value.substr(9, 2));
     const auto unpadded = [](const std::string& digits) {
         return std::string(without_leading_zeros(digits));
     };
     const std::string compact = year + month + day;
+    const long long days = days_since_1970(std::stoi(year), std::stoi(month), std::stoi(day));
     if (foreign) {
-        const std::string milliseconds = std::to_string(
-            days_since_1970(std::stoi(year), std::stoi(month), std::stoi(day)) * 86'400'000LL);
+        const std::string milliseconds = std::to_string(days * 86'400'000LL);
         const std::string forms[] = {milliseconds, "\"/Date(" + milliseconds + ")/\"",
                                      "\"" + day + "/" + month + "/" + year + "\""};
         return forms[number % std::size(forms)];
     }
+    const Day before = day_from_1970(days - 1);
+    char utc_day[11];
+    std::snprintf(utc_day, sizeof utc_day, "%04d-%02d-%02d", before.year, before.month, before.day);
     const std::string forms[] = {
         "\"" + year + "-" + month + "-" + day + "\"",
         "\"" + year + "-" + month + "-" + day + " 00:00:00\"",
         "\"" + year + "/" + unpadded(month) + "/" + unpadded(day) + "\"",
         "\"" + compact + "\"",
         compact,
-        "\"" + year + "-" + unpadded(month) + "-" + unpadded(day) + "T00:00:00\""};
+        "\"" + year + "-" + unpadded(month) + "-" + unpadded(day) + "T00:00:00\"",
+        "\"" + full_width(year + "-" + month + "-" + day) + "\"",
+        "\"" + full_width(year + "/" + unpadded(month) + "/" + unpadded(day)) + "\"",
+        "\"" + year + "-" + month + "-" + day + "T00:00:00+08:00\"",
+        "\"" + std::string(utc_day) + "T16:00:00.000Z\"",
+        "\"" + std::string(utc_day) + "T16:00:00+00:00\""};
+    static_assert(std::size(forms) == written_date_forms);
     return forms[number % std::size(forms)];
 }
 
 SpoilOutcome redated(HttpReply& reply, Service service, Misbehaviour how, int number) {
     const bool foreign = how == Misbehaviour::foreign_dates;
+    bool least_dates = false;
     edit_as_utf8(reply, service, [&](std::string& body) {
         for (const std::string_view member : date_members(service)) {
             body = with_values(body, member, [&](int record, std::string_view value) {
                 if (foreign && record > 0) return std::string(value);
+                // The period before may be unknown, now and then.
+                if (!foreign && member == "PreviousEndDate" && is_quoted_date(value) &&
+                    (number + record) % least_date_every == 0) {
+                    least_dates = true;
+                    return std::string(least_dotnet_date);
+                }
                 return date_in_form(value, foreign, number + record);
             });
         }
     });
-    return {.sound = !foreign};
+    return {.sound = !foreign, .dates_of_none = least_dates};
 }
 
 // Gives what the spoil leaves the program to do. The number of the request picks a case where it
@@ -456,7 +706,10 @@ SpoilOutcome spoil(HttpReply& reply, Service service, Misbehaviour how, const Ht
         break;
     case page_markup: return round_texts(reply, service, markup_spoil());
     case hidden_markup: return round_texts(reply, service, hidden_spoil());
+    case references_without_semicolon: return round_texts(reply, service, bare_reference_spoil());
     case control_characters: return round_texts(reply, service, control_spoil());
+    case unseen_characters: return unseen_in_texts(reply, service, number);
+    case hidden_figures: return hide_figures(reply, service, number);
     case missing_amounts:
     case empty_texts: return without_values(reply, service, how, number);
     case other_date_forms:
@@ -470,19 +723,22 @@ void take_in(SpoilOutcome& outcome, const SpoilOutcome& strike) {
     outcome.sound = outcome.sound && strike.sound;
     if (!strike.seen.empty()) outcome.seen = strike.seen;
     outcome.lacks_figures = outcome.lacks_figures || strike.lacks_figures;
+    outcome.dates_of_none = outcome.dates_of_none || strike.dates_of_none;
 }
 
 }  // namespace
 
 bool SpoilOutcome::reads_as(std::string_view right, std::string_view line) const {
     const std::string seen_line = seen.empty() ? std::string(line) : replace_text(line, seen, "");
-    if (!lacks_figures) return seen_line == right;
+    if (!lacks_figures && !dates_of_none) return seen_line == right;
     const auto parts = [](std::string_view text) {
         return split_text(replace_text(replace_text(text, "～", ","), "|", ","), ",");
     };
     return std::ranges::equal(parts(right), parts(seen_line),
-                              [](const std::string& wanted, const std::string& part) {
-                                  return part == wanted || part == "-";
+                              [this](const std::string& wanted, const std::string& part) {
+                                  const bool a_date = wanted.size() == 8 && is_digits(wanted);
+                                  return part == wanted || (lacks_figures && part == "-") ||
+                                         (dates_of_none && a_date && part == "00010101");
                               });
 }
 
@@ -497,15 +753,22 @@ bool SpoilOutcome::reads_as(std::span<const std::string> right,
 bool can_spoil(Service service, Misbehaviour how) {
     switch (how) {
     case Misbehaviour::page_markup:
-    case Misbehaviour::hidden_markup: return service == Service::company_profile;
+    case Misbehaviour::hidden_markup:
+    case Misbehaviour::references_without_semicolon: return service == Service::company_profile;
     case Misbehaviour::other_date_forms:
     case Misbehaviour::foreign_dates: return !date_members(service).empty();
     case Misbehaviour::control_characters:
+    case Misbehaviour::unseen_characters:
         return service == Service::company_profile || !text_members(service).empty();
+    case Misbehaviour::hidden_figures: return !figure_members(service).empty();
     case Misbehaviour::missing_amounts:
     case Misbehaviour::empty_texts: return !missing_forms(service, how).empty();
     default: return true;
     }
+}
+
+int other_date_form_count() {
+    return written_date_forms;
 }
 
 StandInMarket::StandInMarket(std::vector<MadeUpStock> stocks, MarketOptions options)
@@ -588,7 +851,7 @@ bool StandInMarket::Fault::strikes(Service asked_of, const HttpRequest& request,
         moved = target;
         return true;
     }
-    number = asked++;
+    number = scope.first_case + asked++;
     if (scope.after > 0) {
         --scope.after;
         return false;

@@ -22,6 +22,8 @@ struct FaultScope {
     std::string only;  // those whose target holds this, such as a code or "pageNo=2"
     int after = 0;     // so many of them go through first
     int times = std::numeric_limits<int>::max();
+    // A spoil of several cases picks one by the number of the request, which counts from here.
+    int first_case = 0;
 };
 
 // What the spoiled replies leave the program to do, as the spoils themselves say it.
@@ -35,6 +37,9 @@ struct SpoilOutcome {
     std::string seen;
     // Some figures are missing, and read "-" where the right lines have them.
     bool lacks_figures = false;
+    // Some dates are 1 January of the year 1, which a service writes for none, and read 00010101
+    // where the right lines have another.
+    bool dates_of_none = false;
 
     // Whether lines written from the replies are the right ones as a reader of the replies sees
     // them.
@@ -44,6 +49,10 @@ struct SpoilOutcome {
 
 // Whether the way can change a reply of the service at all: only some replies have such texts.
 bool can_spoil(Service service, Misbehaviour how);
+
+// The forms that `Misbehaviour::other_date_forms` takes in turn, one to a record, so that a list of
+// as many records has them all.
+int other_date_form_count();
 
 class StandInMarket {
 public:
