@@ -1,4 +1,4 @@
-// Days of the Gregorian calendar, from the year 100 on.
+// Days of the Gregorian calendar, from the year 100 on; a written date also from the year 1.
 #pragma once
 
 #include <compare>
