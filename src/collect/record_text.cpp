@@ -68,9 +68,26 @@ std::string RecordReader::figure(std::string_view path,
     return value ? write(*value) : no_figure;
 }
 
+namespace {
+
+// A text without a digit, such as "--" or "暂无", says that there is no date. A digit may be a
+// Chinese numeral too, as in 二〇二〇年.
+bool holds_digits(std::string_view text) {
+    constexpr std::string_view numerals = "〇零一二三四五六七八九十";
+    if (text.find_first_of("0123456789") != not_found) return true;
+    for (std::size_t offset = 0; offset < numerals.size();
+         offset += character_size(numerals, offset)) {
+        if (contains_text(text, numerals.substr(offset, character_size(numerals, offset))))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string RecordReader::date(std::string_view path) const {
     const std::string written = with_plain_forms(text(path));
-    if (written.find_first_of("0123456789") == not_found) return {};
+    if (!holds_digits(written)) return {};
     const std::optional<Date> date = read_written_date(written);
     if (!date) foreign_type();
     return date ? date_to_digits(*date) : std::string();

@@ -293,11 +293,17 @@ TEST(Rules, DatesAreReadInEveryFormThatServicesWriteAndInNoOther) {
                           {R"("0001-01-01T00:00:00")", "00010101"},
                           {R"("")", ""},
                           {R"("--")", ""},
+                          {R"("暂无")", ""},
                           {"null", ""}};
-    const char* foreign_forms[] = {"1586908800000",          R"("/Date(1586908800000)/")",
-                                   R"("15/04/2020")",        R"("2020-04-31T00:00:00")",
-                                   R"("2020-04-15T")",       R"("2020.04.15")",
-                                   R"("20200415 00:00:00")", R"("２０２０年４月１５日")"};
+    const char* foreign_forms[] = {"1586908800000",
+                                   R"("/Date(1586908800000)/")",
+                                   R"("15/04/2020")",
+                                   R"("2020-04-31T00:00:00")",
+                                   R"("2020-04-15T")",
+                                   R"("2020.04.15")",
+                                   R"("20200415 00:00:00")",
+                                   R"("２０２０年４月１５日")",
+                                   R"("二〇二〇年四月十五日")"};
     for (const auto& [member, date_of] : dates) {
         for (const auto& [form, date] : forms) {
             const JsonDocument record = object("\"" + std::string(member) + "\":" + form);
