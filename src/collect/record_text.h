@@ -53,8 +53,8 @@ public:
     std::string figure(std::string_view path,
                        const std::function<std::string(double)>& write) const;
     // A date as yyyymmdd, or the empty text where the reply has none, as "", "--" and null say. A
-    // date in a form that programs do not write, such as milliseconds or the day first, makes the
-    // record foreign. A date with a zone is the day in Beijing.
+    // date in a form that programs do not write, such as milliseconds, the day first or Chinese
+    // numerals, makes the record foreign. A date with a zone is the day in Beijing.
     std::string date(std::string_view path) const;
     // The elements of a list.
     int count(std::string_view path) const;

@@ -32,12 +32,6 @@ bool exists(const Date& date, int earliest_year = first_year) {
            date.month <= 12 && date.day >= 1 && date.day <= days_in_month(date.year, date.month);
 }
 
-std::string_view take_digits(std::string_view& text) {
-    const std::string_view digits = text.substr(0, text.find_first_not_of("0123456789"));
-    text.remove_prefix(digits.size());
-    return digits;
-}
-
 bool take_separator(std::string_view& text, std::string_view unit) {
     const std::array<std::string_view, 4> separators = {"-", "/", ".", unit};
     const auto found = std::ranges::find_if(
@@ -62,12 +56,6 @@ std::optional<int> take_number(std::string_view& text, std::size_t fewest, std::
     const std::string_view digits = take_digits(text);
     if (digits.size() < fewest || digits.size() > most) return std::nullopt;
     return text_to_integer(digits);
-}
-
-bool take_one_of(std::string_view& text, std::string_view characters) {
-    if (text.empty() || characters.find(text.front()) == std::string_view::npos) return false;
-    text.remove_prefix(1);
-    return true;
 }
 
 // The minutes east of Greenwich of a zone such as Z, +08:00, +0800 or -05.

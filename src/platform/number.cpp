@@ -26,18 +26,6 @@ std::string format_number(double number, std::chars_format format, int precision
 
 constexpr std::size_t digits_in_group = 3;
 
-std::size_t take_digits(std::string_view& text) {
-    const std::size_t size = std::min(text.find_first_not_of("0123456789"), text.size());
-    text.remove_prefix(size);
-    return size;
-}
-
-bool take_one_of(std::string_view& text, std::string_view characters) {
-    if (text.empty() || characters.find(text.front()) == std::string_view::npos) return false;
-    text.remove_prefix(1);
-    return true;
-}
-
 }  // namespace
 
 std::string number_to_text(double number) {
@@ -68,18 +56,18 @@ bool reads_as_number(std::string_view text) {
     const std::string plain = trim_blanks(with_plain_forms(text));
     std::string_view rest = plain;
     take_one_of(rest, "+-");
-    const std::size_t leading = take_digits(rest);
+    const std::size_t leading = take_digits(rest).size();
     const bool whole = leading > 0;
     // Thousands separators part whole groups: 1,234,567.
     if (rest.starts_with(',') && leading > digits_in_group) return false;
     while (whole && take_one_of(rest, ",")) {
-        if (take_digits(rest) != digits_in_group) return false;
+        if (take_digits(rest).size() != digits_in_group) return false;
     }
-    const bool decimals = take_one_of(rest, ".") && take_digits(rest) > 0;
+    const bool decimals = take_one_of(rest, ".") && !take_digits(rest).empty();
     if (!whole && !decimals) return false;
     if (take_one_of(rest, "eE")) {
         take_one_of(rest, "+-");
-        if (take_digits(rest) == 0) return false;
+        if (take_digits(rest).empty()) return false;
     }
     return rest.empty();
 }

@@ -94,6 +94,12 @@ std::string with_plain_forms(std::string_view text);
 // Drops spaces, tabs and full-width spaces at both ends.
 std::string trim_blanks(std::string_view text);
 
+// For reading a text from its front: each takes what it finds there off the text.
+// The digits 0 to 9 at the front, if any.
+std::string_view take_digits(std::string_view& text);
+// Whether the text begins with one of these characters of ASCII, which it then loses.
+bool take_one_of(std::string_view& text, std::string_view characters);
+
 // Whether the text is one or more of 0 to 9 and nothing else.
 bool is_digits(std::string_view text);
 // Of digits: "007" gives "7", and "000" gives "0".
