@@ -170,8 +170,8 @@ TEST_F(ForeignReplyTest, ARedirectToTheSameTargetElsewhereIsFollowed) {
     EXPECT_FALSE(moved.requests().empty());
 }
 
-// A text is written as a reader of the page or the reply sees it.
-TEST_F(ForeignReplyTest, ATextReadsAsItsReaderSeesIt) {
+// A text or a figure is written as a reader of the page or the reply sees it.
+TEST_F(ForeignReplyTest, ATextOrAFigureReadsAsItsReaderSeesIt) {
     open();
     const std::pair<Source, Misbehaviour> readings[] = {
         {{Item::main_business, 2, 1, company_profile}, page_markup},
@@ -180,6 +180,8 @@ TEST_F(ForeignReplyTest, ATextReadsAsItsReaderSeesIt) {
         {{Item::concepts, 2, 2, company_profile}, hidden_markup},
         {{Item::main_business, 2, 1, company_profile}, references_without_semicolon},
         {{Item::concepts, 2, 2, company_profile}, references_without_semicolon},
+        {{Item::main_business, 2, 1, company_profile}, windows_1252_references},
+        {{Item::concepts, 2, 2, company_profile}, windows_1252_references},
         {{Item::main_business, 2, 1, company_profile}, control_characters},
         {{Item::concepts, 2, 2, company_profile}, control_characters},
         {{Item::main_business, 3, 1, stock_search}, control_characters},
@@ -191,7 +193,19 @@ TEST_F(ForeignReplyTest, ATextReadsAsItsReaderSeesIt) {
         {{Item::main_business, 3, 1, stock_search}, unseen_characters},
         {{Item::concepts, 3, 2, stock_search}, unseen_characters},
         {{Item::float_holders, any_entry, 201, shareholder_research}, unseen_characters},
+        {{Item::main_business, 2, 1, company_profile}, beyond_first_plane},
+        {{Item::concepts, 2, 2, company_profile}, beyond_first_plane},
+        {{Item::main_business, 3, 1, stock_search}, beyond_first_plane},
+        {{Item::concepts, 3, 2, stock_search}, beyond_first_plane},
+        {{Item::float_holders, any_entry, 201, shareholder_research}, beyond_first_plane},
         {{Item::earnings_preview, any_entry, 7, data_centre}, missing_amounts},
+        // A figure that a rule copies keeps its form, and one that it works has its value.
+        {{Item::main_cost, any_entry, 3, data_centre}, reformed_figures},
+        {{Item::earnings_preview, any_entry, 7, data_centre}, reformed_figures},
+        {{Item::float_holders, any_entry, 201, shareholder_research}, reformed_figures},
+        {{Item::float_holders, holder_stage_entry(2), 225, shareholder_research}, reformed_figures},
+        {{Item::eps_forecast, any_entry, 233, analyst_forecast}, reformed_figures},
+        {{Item::holder_numbers, any_entry, 8, holder_count}, reformed_figures},
     };
     for (const auto& [source, how] : readings) {
         SCOPED_TRACE(testing::Message()
@@ -275,9 +289,7 @@ TEST_F(ForeignReplyTest, ADateIsReadInEveryFormThatProgramsWriteAndAnyOtherFails
     }
 }
 
-// A figure that only the service's font shows as one is another member too, whether its characters
-// come as references, escapes or raw.
-TEST_F(ForeignReplyTest, AMemberOfAnotherTypeOrAHiddenFigureFailsItsStock) {
+TEST_F(ForeignReplyTest, AMemberOfAnotherTypeFailsItsStock) {
     open();
     const Source records[] = {
         {Item::main_business, 3, 1, stock_search},
@@ -287,20 +299,48 @@ TEST_F(ForeignReplyTest, AMemberOfAnotherTypeOrAHiddenFigureFailsItsStock) {
         {Item::eps_forecast, any_entry, 233, analyst_forecast},
         {Item::holder_numbers, any_entry, 8, holder_count},
     };
-    const std::pair<Misbehaviour, int> spoils[] = {
-        {retyped_members, 0}, {hidden_figures, 0}, {hidden_figures, 1}, {hidden_figures, 2}};
-    for (const auto& [how, first_case] : spoils) {
-        for (const Source& source : records) {
-            if (!can_spoil(source.service, how)) continue;
-            SCOPED_TRACE(testing::Message()
-                         << settings_key(source.service) << " " << static_cast<int>(how) << " "
-                         << source.number << " from case " << first_case);
-            const FaultScope first_stock{
-                .only = source.service == shareholder_research ? code(0) : "",
-                .first_case = first_case};
-            EXPECT_TRUE(says(spoiled_run(source, how, first_stock), "1 只股票未能获取"));
-            EXPECT_EQ(ages(source.number).substr(0, 3), "onn");
-        }
+    for (const Source& source : records) {
+        SCOPED_TRACE(testing::Message() << settings_key(source.service) << " " << source.number);
+        const FaultScope first_stock{.only = source.service == shareholder_research ? code(0) : ""};
+        EXPECT_TRUE(says(spoiled_run(source, retyped_members, first_stock), "1 只股票未能获取"));
+        EXPECT_EQ(ages(source.number).substr(0, 3), "onn");
+    }
+}
+
+// What only the service's font shows fails the stock wherever it stands, in a figure that a rule
+// works or copies or in a date, whether its characters come as references, escapes or raw. Every
+// record hides one figure or date, one member and one way after the other, so that a list of as
+// many stocks hides each member in each way. The research hides in each reply one of what a pass
+// of a stage reads, and a pass that fails a stock ends before the next.
+TEST_F(ForeignReplyTest, WhatOnlyTheFontShowsFailsTheStockWhereverItStands) {
+    constexpr int stocks = 48;
+    std::vector<MadeUpStock> made_up = made_up_market(stocks);
+    // So that every stock has what the stage of lock-ups reads.
+    for (MadeUpStock& stock : made_up) {
+        stock.research = replace_text(
+            stock.research, R"("xsjj":[])",
+            R"("xsjj":[{"jjsj":"2021-03-15","jjsl":"12.5万","jjgzltgbbl":"1.25%","gplx":"定向增发"}])");
+    }
+    open(std::move(made_up));
+    const std::pair<Source, int> sources[] = {
+        {{Item::main_cost, any_entry, 3, data_centre}, 0},
+        {{Item::earnings_preview, any_entry, 7, data_centre}, 0},
+        {{Item::eps_forecast, any_entry, 233, analyst_forecast}, 0},
+        {{Item::holder_numbers, any_entry, 8, holder_count}, 0},
+        {{Item::float_holders, holder_stage_entry(0), 201, shareholder_research}, 0},
+        {{Item::float_holders, holder_stage_entry(0), 211, shareholder_research}, stocks},
+        {{Item::float_holders, holder_stage_entry(1), 221, shareholder_research}, 0},
+        {{Item::float_holders, holder_stage_entry(1), 223, shareholder_research}, stocks},
+        {{Item::float_holders, holder_stage_entry(2), 225, shareholder_research}, 0},
+        {{Item::float_holders, holder_stage_entry(2), 227, shareholder_research}, stocks},
+        {{Item::float_holders, holder_stage_entry(3), 229, shareholder_research}, 0},
+        {{Item::float_holders, holder_stage_entry(3), 231, shareholder_research}, stocks},
+    };
+    for (const auto& [source, pass_start] : sources) {
+        SCOPED_TRACE(testing::Message() << settings_key(source.service) << " " << source.number);
+        EXPECT_TRUE(says(spoiled_run(source, hidden_figures, {.after = pass_start}),
+                         std::to_string(stocks) + " 只股票未能获取"));
+        EXPECT_FALSE(says(ages(source.number), "n"));
     }
 }
 

@@ -74,13 +74,22 @@ enum class Misbehaviour {
     // Texts as a company types them or a page writes them.
     page_markup,    // references, tags and blanks at the ends of a page's texts
     hidden_markup,  // comments, attributes with ">", scripts and styles in a page's texts
-    references_without_semicolon,  // names and numbers that a browser reads in a page's texts
-    control_characters,            // in every text, raw in a page and raw or escaped in JSON
+    // Names and numbers that a browser reads in a page's texts, and names before a letter, a digit
+    // or "=" that it reads only outside an attribute.
+    references_without_semicolon,
+    windows_1252_references,  // numbers 128 to 159, which a browser reads as Windows-1252
+    control_characters,       // in every text, raw in a page and raw or escaped in JSON
     // Raw in every text, in a page that comes in UTF-8 or GB18030 as it says, which can hold them.
     unseen_characters,  // characters that show nothing, and wide blanks
-    missing_amounts,    // a preview's amount that is null, empty or "--"
-    // The first record's figures in characters that only the service's own font shows as digits,
-    // as references, escapes or raw.
+    // In every text: raw in UTF-8, as a reference in a page and as a pair of escapes in JSON.
+    beyond_first_plane,
+    missing_amounts,  // a preview's amount that is null, empty or "--"
+    // Every figure grouped in thousands, signed or between blanks, plain or full-width, as the
+    // same value.
+    reformed_figures,
+    // In each record a figure or a date, one member after the other, in characters that only the
+    // service's own font shows as digits, or beside or inside one of U+E5C6 to U+E5E5, as
+    // references, escapes or raw.
     hidden_figures,
     empty_texts,       // a search text that is empty or blank, and research without holders
     other_date_forms,  // each date in another form that programs write, full-width or with a zone

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -207,13 +209,12 @@ bool follows_well(Misbehaviour how, const HttpRequest& request, int number) {
 }
 
 // The members that hold what a company has typed, and that a rule copies as it stands into a text
-// field before the last one. The research's others are figures, or words that a rule compares.
+// field before the last one. The research's others are figures and dates, copied or worked, or
+// words that a rule compares.
 std::vector<std::string_view> text_members(Service service) {
     switch (service) {
     case Service::stock_search: return {"MAINBUSIN", "BK"};
-    case Service::shareholder_research:
-        return {"gdmc", "bdbl",    "jjsj",   "jjsl", "jjgzltgbbl", "gplx", "ccgs",
-                "ccjs", "zltgbbl", "zltgbl", "gdrs", "rjltg",      "gj",   "cmjzd"};
+    case Service::shareholder_research: return {"gdmc", "bdbl", "gplx", "cmjzd"};
     default: return {};
     }
 }
@@ -243,12 +244,47 @@ TextSpoil hidden_spoil() {
             .seen = "甲≥→&"};
 }
 
-// A browser reads a number without its ";" up to the last digit, and a name of the Latin-1 set or
-// amp, lt, gt or quot before a character that cannot go on a name. Nothing else is a reference.
-TextSpoil bare_reference_spoil() {
-    return {
-        .page_before = to_utf8("甲&nbsp乙&amp丙&#20013丁&#x4E2D戊 AT&T &foo己&LT庚&times辛&shy壬"),
-        .seen = "甲 乙&丙中丁中戊 AT&T &foo己<庚×辛壬"};
+// References as a page writes them and as its reader sees them, in a text and in an attribute.
+struct ReadReference {
+    std::wstring_view written;
+    std::wstring_view in_text;
+    std::wstring_view in_attribute;
+};
+
+// The text as code page 936 writes what a reader sees of them, where the spoil is in a tag="...".
+TextSpoil reference_spoil(std::span<const ReadReference> references, bool in_attribute) {
+    std::wstring written, seen;
+    for (const ReadReference& reference : references) {
+        written += reference.written;
+        seen += in_attribute ? reference.in_attribute : reference.in_text;
+    }
+    return {.page_before = utf16_to_text(written, CP_UTF8), .seen = utf16_to_text(seen)};
+}
+
+// A browser reads a number without its ";" up to the last digit, and the longest name of the
+// Latin-1 set or of amp, lt, gt or quot that stands there, but in an attribute not before a
+// letter, a digit or "=". Nothing else is a reference.
+constexpr ReadReference bare_references[] = {
+    {L"甲&nbsp乙&amp丙", L"甲 乙&丙", L"甲 乙&丙"},
+    {L"&#20013丁&#x4E2D戊", L"中丁中戊", L"中丁中戊"},
+    {L" AT&T &foo己&LT庚&times辛&shy壬", L" AT&T &foo己<庚×辛壬", L" AT&T &foo己<庚×辛壬"},
+    {L"成立&nbsp2001-06-18", L"成立 2001-06-18", L"成立&nbsp2001-06-18"},
+    {L"R&ampD x&ltB 见&sect2条", L"R&D x<B 见§2条", L"R&ampD x&ltB 见&sect2条"},
+    {L"白酒&times2&para=1&notit", L"白酒×2¶=1¬it", L"白酒&times2&para=1&notit"},
+    {L"&yuml癸&fnof1&oeligA", L"ÿ癸&fnof1&oeligA", L"ÿ癸&fnof1&oeligA"},
+};
+
+// A browser reads these numbers as the characters of Windows-1252, with or without their ";", and
+// the five that it leaves empty as controls, which a line holds as blanks.
+constexpr ReadReference references_of_1252[] = {
+    {L"甲&#147;乙&#148;&#145;丙&#146;", L"甲“乙”‘丙’", L"甲“乙”‘丙’"},
+    {L"&#150;丁&#151;&#133;&#128;&#x9F;", L"–丁—…€Ÿ", L"–丁—…€Ÿ"},
+    {L"&#130;&#153;&#150戊", L"‚™–戊", L"‚™–戊"},
+    {L"&#129;己&#x8D;庚&#143;辛&#144;壬&#x9d;癸", L" 己 庚 辛 壬 癸", L" 己 庚 辛 壬 癸"},
+};
+
+bool is_concept_page(const HttpRequest& request) {
+    return request.target.ends_with("/concept.html");
 }
 
 // The blanks that code page 936 lacks, which a reader sees as plain ones.
@@ -447,6 +483,25 @@ SpoilOutcome unseen_in_texts(HttpReply& reply, Service service, int number) {
     return outcome;
 }
 
+// One character to a "?": raw and as references in a page in UTF-8, raw or as a pair of escapes in
+// JSON in UTF-8, and as escapes in JSON in GBK.
+SpoilOutcome beyond_first_plane_in_texts(HttpReply& reply, Service service, int number) {
+    constexpr std::wstring_view emoji = L"甲\U0001F600乙";
+    const std::string raw = utf16_to_text(emoji, CP_UTF8);
+    const std::string seen = "甲?乙";
+    if (service == Service::company_profile) {
+        const SpoilOutcome outcome = round_texts(
+            reply, service,
+            {.page_before = raw + to_utf8("&#x1F600;丙&#128512;丁"), .seen = seen + "?丙?丁"},
+            BodyForm::utf8);
+        label(reply, "utf-8", "utf-8");
+        return outcome;
+    }
+    const bool escaped = !answers_in_utf8(service) || number % 2 == 1;
+    return round_texts(reply, service,
+                       {.json_before = escaped ? json_escaped(emoji) : raw, .seen = seen});
+}
+
 SpoilOutcome without_values(HttpReply& reply, Service service, Misbehaviour how, int number) {
     edit_as_utf8(reply, service, [&](std::string& body) {
         for (const auto& [member, forms] : missing_forms(service, how)) {
@@ -462,7 +517,8 @@ SpoilOutcome without_values(HttpReply& reply, Service service, Misbehaviour how,
     return {.sound = figures, .lacks_figures = figures};
 }
 
-// The members that hold a figure. A holder's change may be the words 不变 or 新进, which stay.
+// The members that hold a figure, worked or copied. A holder's change may be the words 不变 or
+// 新进, which stay.
 std::vector<std::string_view> figure_members(Service service) {
     switch (service) {
     case Service::data_centre:
@@ -479,9 +535,139 @@ std::vector<std::string_view> figure_members(Service service) {
                 "HolderAvgStockQuantity",
                 "TotalCapitalisation",
                 "CapitalStock"};
-    case Service::shareholder_research: return {"cgs", "zj"};
+    case Service::shareholder_research: return {"cgs", "zj", "ccgs", "ccjs"};
     default: return {};
     }
+}
+
+// The members that a spoil can hide, in groups of those that a rule reads together. The records of
+// a list each hide one member of its group in turn; the research, one stock's record, hides one of
+// each group that a pass of a stage reads, everywhere it stands.
+std::vector<std::vector<std::string_view>> hiding_places(Service service) {
+    if (service == Service::shareholder_research) {
+        return {{"cgs"},          {"zltgbcgbl", "zj"},   {"jjsj", "jjsl"},  {"jjgzltgbbl"},
+                {"ccgs", "ccjs"}, {"zltgbbl", "zltgbl"}, {"gdrs", "rjltg"}, {"gj"}};
+    }
+    std::vector<std::string_view> places = figure_members(service);
+    std::ranges::copy(date_members(service), std::back_inserter(places));
+    if (places.empty()) return {};
+    return {places};
+}
+
+bool holds_date(Service service, std::string_view member) {
+    return std::ranges::count(date_members(service), member) > 0 || member == "jjsj";
+}
+
+bool is_json_text(std::string_view value) {
+    return value.size() >= 2 && value.front() == '"';
+}
+
+std::string_view unquoted(std::string_view value) {
+    return is_json_text(value) ? value.substr(1, value.size() - 2) : value;
+}
+
+// Digits and separators in their full-width forms, in UTF-8.
+std::string full_width(std::string_view ascii) {
+    constexpr wchar_t full_width_offset = 0xFEE0;
+    std::wstring wide;
+    for (const char character : ascii)
+        wide += static_cast<wchar_t>(character + full_width_offset);
+    return utf16_to_text(wide, CP_UTF8);
+}
+
+constexpr std::size_t digits_in_group = 3;
+
+bool is_blank(wchar_t unit) {
+    return unit == ' ' || unit == '\t' || unit == L'\u3000';
+}
+
+// The value of a text that a reader takes for a number: blanks at its ends, a sign, digits in
+// groups of three after the first, a point with decimals, plain or full-width.
+std::optional<double> figure_value(std::wstring_view text) {
+    constexpr wchar_t full_width_offset = 0xFEE0;
+    std::string plain;
+    for (const wchar_t unit : text) {
+        const bool full_width = unit >= L'\uFF01' && unit <= L'\uFF5E';
+        const wchar_t shown = full_width ? unit - full_width_offset : unit;
+        if (shown > 0x7F && !is_blank(shown)) return std::nullopt;
+        plain += is_blank(shown) ? ' ' : static_cast<char>(shown);
+    }
+    plain = trim_blanks(plain);
+    std::string_view rest = plain;
+    take_one_of(rest, "+-");
+    const std::size_t first_group = take_digits(rest).size();
+    if (first_group == 0 || (rest.starts_with(',') && first_group > digits_in_group))
+        return std::nullopt;
+    while (take_one_of(rest, ",")) {
+        if (take_digits(rest).size() != digits_in_group) return std::nullopt;
+    }
+    if (take_one_of(rest, ".") && take_digits(rest).empty()) return std::nullopt;
+    if (!rest.empty()) return std::nullopt;
+    const std::string digits = replace_text(replace_text(plain, ",", ""), "+", "");
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// A form of a figure that a reader takes for the same number. What would change its value is left
+// out: a plus before a figure that is not positive, and groups of fewer than four whole digits.
+struct FigureForm {
+    std::string_view plus;
+    bool full_width = false;     // the digits, the minus and the point
+    std::string_view separator;  // between groups of three whole digits
+    std::string_view before;     // in JSON, so that a control may come escaped
+    std::string_view after;
+};
+
+constexpr FigureForm figure_forms[] = {
+    {.separator = ","},
+    {.full_width = true, .separator = "，"},
+    {.separator = "，"},
+    {.plus = "+"},
+    {.plus = "＋", .full_width = true, .separator = ","},
+    {.before = " "},
+    {.before = "  ", .after = " "},
+    {.before = "\\t", .after = "\\t"},
+    {.separator = ",", .before = "　"},
+    {.before = "\\u00a0"},
+};
+
+// A figure in that form, as a JSON text. Gives nothing for a value that is no figure.
+std::optional<std::string> reformed_figure(std::string_view value, const FigureForm& form) {
+    const std::string plain = replace_text(unquoted(value), ",", "");
+    const std::optional<double> number = figure_value(text_to_utf16(plain));
+    if (!number) return std::nullopt;
+    const auto shown = [&](std::string_view ascii) {
+        return form.full_width ? full_width(ascii) : std::string(ascii);
+    };
+    std::string_view rest = plain;
+    std::string figure = take_one_of(rest, "-") ? shown("-")
+                         : *number > 0          ? to_utf8(form.plus)
+                                                : "";
+    const std::string_view whole = take_digits(rest);
+    const bool grouped = !form.separator.empty() && whole.size() > digits_in_group;
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        if (grouped && at > 0 && (whole.size() - at) % digits_in_group == 0)
+            figure += to_utf8(form.separator);
+        figure += shown(whole.substr(at, 1));
+    }
+    return "\"" + to_utf8(form.before) + figure + shown(rest) + to_utf8(form.after) + "\"";
+}
+
+// Each figure of each record in the next form, one member and one record after the other.
+SpoilOutcome reform_figures(HttpReply& reply, Service service, int number) {
+    edit_as_utf8(reply, service, [&](std::string& body) {
+        const std::vector<std::string_view> members = figure_members(service);
+        for (std::size_t member = 0; member < members.size(); ++member) {
+            body = with_values(body, members[member], [&](int record, std::string_view value) {
+                const FigureForm& form =
+                    figure_forms[(number + record + member) % std::size(figure_forms)];
+                return reformed_figure(value, form).value_or(std::string(value));
+            });
+        }
+    });
+    return {.figures_reformed = true};
 }
 
 // The characters that only the service's own font shows as the digits 0 to 9, a point and a
@@ -492,54 +678,94 @@ constexpr wchar_t font_point = 0xF8E7;
 constexpr wchar_t font_minus = 0xE93B;
 
 enum class FontForm { reference, escape, raw };
+constexpr int font_forms = 3;
 
-std::optional<wchar_t> in_font(char character) {
+// A date keeps its separators, and only its digits are the font's.
+std::optional<wchar_t> in_font(char character, bool date) {
     if (character >= '0' && character <= '9') return font_digits[character - '0'];
+    if (date) return std::nullopt;
     if (character == '.') return font_point;
     if (character == '-') return font_minus;
     return std::nullopt;
 }
 
-// A reference stands inside the JSON string as it is.
-std::string font_character(wchar_t character, FontForm form) {
+// A reference stands inside the JSON string as it is. Raw, it must be a character of the reply's
+// code page.
+std::string font_character(wchar_t character, FontForm form, Service service) {
     const std::wstring_view alone(&character, 1);
-    if (form == FontForm::escape) return json_escaped(alone);
-    if (form == FontForm::raw) return utf16_to_text(alone, CP_UTF8);
+    const bool in_936 = text_to_utf16(utf16_to_text(alone)) == alone;
+    if (form == FontForm::raw && (answers_in_utf8(service) || in_936))
+        return utf16_to_text(alone, CP_UTF8);
+    if (form != FontForm::reference) return json_escaped(alone);
     char reference[10];
     std::snprintf(reference, sizeof reference, "&#x%04X;", static_cast<unsigned>(character));
     return reference;
 }
 
-// A figure, a JSON number or string, as a string of the font's characters. One that says it is
-// missing stays.
-std::string hidden_figure(std::string_view value, FontForm form) {
-    if (value == "null" || value == "\"\"" || value == "\"-\"" || value == "\"--\"")
+// Where a character that only the font shows stands: in the place of the digits, or one of
+// U+E5C6 to U+E5E5 beside or inside the figure. Code page 936 puts those at A381 to A3A0, next to
+// its full-width forms, and a fold of those would make them controls and blanks: U+E5CE a tab
+// and U+E5E5 a blank, which a trim then drops.
+enum class Spot { instead, before, inside, after };
+
+struct Hiding {
+    Spot spot;
+    wchar_t character = 0;
+};
+
+constexpr Hiding hidings[] = {
+    {Spot::instead}, {Spot::before, 0xE5CE}, {Spot::inside, 0xE5C6}, {Spot::after, 0xE5E5}};
+// Where the font has no digit to show, as in an empty text.
+constexpr Hiding after_nothing = {Spot::after, 0xE5E5};
+
+// A figure or a date as a JSON text that holds what only the font shows. A word has no figure to
+// hide.
+std::string hidden_value(std::string_view value, Hiding hiding, FontForm form, Service service,
+                         bool date) {
+    const std::string_view text = unquoted(value);
+    const bool says_none = text.find_first_not_of('-') == std::string_view::npos;
+    if (text.find_first_of("0123456789") == std::string_view::npos && !says_none)
         return std::string(value);
-    const std::string_view figure =
-        value.starts_with('"') ? value.substr(1, value.size() - 2) : value;
-    std::string hidden;
-    for (const char character : figure) {
-        const std::optional<wchar_t> shown = in_font(character);
-        hidden += shown ? font_character(*shown, form) : std::string(1, character);
+    if (hiding.spot == Spot::instead) {
+        std::string hidden;
+        for (const char character : text) {
+            const std::optional<wchar_t> shown = in_font(character, date);
+            hidden += shown ? font_character(*shown, form, service) : std::string(1, character);
+        }
+        if (hidden != text) return "\"" + hidden + "\"";
+        hiding = after_nothing;
     }
-    return hidden == figure ? std::string(value) : "\"" + hidden + "\"";
+    const std::size_t at = hiding.spot == Spot::before   ? 0
+                           : hiding.spot == Spot::inside ? std::min<std::size_t>(1, text.size())
+                                                         : text.size();
+    return "\"" + std::string(text.substr(0, at)) +
+           font_character(hiding.character, form, service) + std::string(text.substr(at)) + "\"";
 }
 
 SpoilOutcome hide_figures(HttpReply& reply, Service service, int number) {
-    // A reply in GBK can hold them only as references or escapes.
-    const int forms = answers_in_utf8(service) ? 3 : 2;
-    const FontForm form{number % forms};
-    // A reply about one stock is its record.
     const bool one_record = service == Service::shareholder_research;
     bool hidden = false;
     edit_as_utf8(reply, service, [&](std::string& body) {
-        for (const std::string_view member : figure_members(service)) {
-            body = with_values(body, member, [&](int record, std::string_view value) {
-                if (record > 0 && !one_record) return std::string(value);
-                std::string figure = hidden_figure(value, form);
-                hidden = hidden || figure != value;
-                return figure;
+        for (const std::vector<std::string_view>& group : hiding_places(service)) {
+            std::vector<std::string_view> held;
+            std::ranges::copy_if(group, std::back_inserter(held), [&](std::string_view member) {
+                return body.find("\"" + std::string(member) + "\":") != std::string::npos;
             });
+            for (std::size_t place = 0; place < held.size(); ++place) {
+                int record = 0;
+                body = with_values(body, held[place], [&](int, std::string_view value) {
+                    // The research's list of holder figures has the name of one of them.
+                    if (value.starts_with('[')) return std::string(value);
+                    const std::size_t turn = one_record ? number : number * held.size() + record++;
+                    if (value == "null" || turn % held.size() != place) return std::string(value);
+                    const Hiding hiding = hidings[turn / held.size() % std::size(hidings)];
+                    std::string spoiled =
+                        hidden_value(value, hiding, static_cast<FontForm>(turn % font_forms),
+                                     service, holds_date(service, held[place]));
+                    hidden = hidden || spoiled != value;
+                    return spoiled;
+                });
+            }
         }
     });
     return {.sound = !hidden};
@@ -576,15 +802,6 @@ Day day_from_1970(long long days) {
         static_cast<int>(month_from_march < 10 ? month_from_march + 3 : month_from_march - 9);
     return {static_cast<int>(era * 400 + year_of_era + (month <= 2)), month,
             static_cast<int>(day_of_year - (153 * month_from_march + 2) / 5 + 1)};
-}
-
-// Digits and separators in their full-width forms, in UTF-8.
-std::string full_width(std::string_view ascii) {
-    constexpr wchar_t full_width_offset = 0xFEE0;
-    std::wstring wide;
-    for (const char character : ascii)
-        wide += static_cast<wchar_t>(character + full_width_offset);
-    return utf16_to_text(wide, CP_UTF8);
 }
 
 constexpr std::size_t written_date_forms = 11;
@@ -706,9 +923,16 @@ SpoilOutcome spoil(HttpReply& reply, Service service, Misbehaviour how, const Ht
         break;
     case page_markup: return round_texts(reply, service, markup_spoil());
     case hidden_markup: return round_texts(reply, service, hidden_spoil());
-    case references_without_semicolon: return round_texts(reply, service, bare_reference_spoil());
+    case references_without_semicolon:
+        return round_texts(reply, service,
+                           reference_spoil(bare_references, is_concept_page(request)));
+    case windows_1252_references:
+        return round_texts(reply, service,
+                           reference_spoil(references_of_1252, is_concept_page(request)));
     case control_characters: return round_texts(reply, service, control_spoil());
     case unseen_characters: return unseen_in_texts(reply, service, number);
+    case beyond_first_plane: return beyond_first_plane_in_texts(reply, service, number);
+    case reformed_figures: return reform_figures(reply, service, number);
     case hidden_figures: return hide_figures(reply, service, number);
     case missing_amounts:
     case empty_texts: return without_values(reply, service, how, number);
@@ -719,27 +943,91 @@ SpoilOutcome spoil(HttpReply& reply, Service service, Misbehaviour how, const Ht
     return {.sound = false};
 }
 
+// A part of a right line, and what follows it: "|", "," or "～", or nothing at its end.
+struct LinePart {
+    std::string_view text;
+    std::string_view separator;
+};
+
+std::vector<LinePart> parts_of(std::string_view line) {
+    constexpr std::string_view separators[] = {"|", ",", "～"};
+    std::vector<LinePart> parts;
+    for (;;) {
+        LinePart part{line, ""};
+        std::size_t end = line.size();
+        for (const std::string_view separator : separators) {
+            const std::size_t found = find_text(line, separator);
+            if (found < end) part = {line.substr(0, end = found), separator};
+        }
+        parts.push_back(part);
+        if (part.separator.empty()) return parts;
+        line.remove_prefix(end + part.separator.size());
+    }
+}
+
+// Whether a character may stand in a figure, as a digit, a sign, a point, a separator or a blank.
+bool in_figure(wchar_t unit) {
+    constexpr std::wstring_view marks = L"+-.,＋－．，";
+    return (unit >= '0' && unit <= '9') || (unit >= L'０' && unit <= L'９') || is_blank(unit) ||
+           marks.find(unit) != std::wstring_view::npos;
+}
+
+// The text in runs of characters that may stand in a figure and of the others.
+std::vector<std::wstring> runs_of(std::string_view text) {
+    std::vector<std::wstring> runs;
+    for (const wchar_t unit : text_to_utf16(text)) {
+        if (runs.empty() || in_figure(runs.back().back()) != in_figure(unit)) runs.emplace_back();
+        runs.back() += unit;
+    }
+    return runs;
+}
+
+// Where figures were reformed, a figure that a rule copies keeps its form, while text stays text.
+bool says_same_figures(std::string_view right, std::string_view written) {
+    const std::vector<std::wstring> wanted = runs_of(right), got = runs_of(written);
+    return std::ranges::equal(wanted, got, [](const std::wstring& want, const std::wstring& run) {
+        if (run == want) return true;
+        const std::optional<double> value = figure_value(run);
+        return value && value == figure_value(want);
+    });
+}
+
+bool part_reads_as(const SpoilOutcome& outcome, std::string_view right, std::string_view part) {
+    const bool a_date = right.size() == 8 && is_digits(right);
+    return part == right || (outcome.lacks_figures && part == "-") ||
+           (outcome.dates_of_none && a_date && part == "00010101") ||
+           (outcome.figures_reformed && says_same_figures(right, part));
+}
+
+// A figure in another form may hold a separator of the line, so each place of the separator that
+// follows a part is tried in turn.
+bool line_reads_as(const SpoilOutcome& outcome, std::span<const LinePart> right,
+                   std::string_view line) {
+    const auto& [wanted, separator] = right.front();
+    if (separator.empty()) return part_reads_as(outcome, wanted, line);
+    for (std::size_t end = find_text(line, separator); end != not_found;
+         end = find_text(line, separator, end + separator.size())) {
+        if (part_reads_as(outcome, wanted, line.substr(0, end)) &&
+            line_reads_as(outcome, right.subspan(1), line.substr(end + separator.size())))
+            return true;
+    }
+    return false;
+}
+
 void take_in(SpoilOutcome& outcome, const SpoilOutcome& strike) {
     outcome.sound = outcome.sound && strike.sound;
     if (!strike.seen.empty()) outcome.seen = strike.seen;
     outcome.lacks_figures = outcome.lacks_figures || strike.lacks_figures;
     outcome.dates_of_none = outcome.dates_of_none || strike.dates_of_none;
+    outcome.figures_reformed = outcome.figures_reformed || strike.figures_reformed;
 }
 
 }  // namespace
 
 bool SpoilOutcome::reads_as(std::string_view right, std::string_view line) const {
     const std::string seen_line = seen.empty() ? std::string(line) : replace_text(line, seen, "");
-    if (!lacks_figures && !dates_of_none) return seen_line == right;
-    const auto parts = [](std::string_view text) {
-        return split_text(replace_text(replace_text(text, "～", ","), "|", ","), ",");
-    };
-    return std::ranges::equal(parts(right), parts(seen_line),
-                              [this](const std::string& wanted, const std::string& part) {
-                                  const bool a_date = wanted.size() == 8 && is_digits(wanted);
-                                  return part == wanted || (lacks_figures && part == "-") ||
-                                         (dates_of_none && a_date && part == "00010101");
-                              });
+    if (!lacks_figures && !dates_of_none && !figures_reformed) return seen_line == right;
+    return line_reads_as(*this, parts_of(right), seen_line);
 }
 
 bool SpoilOutcome::reads_as(std::span<const std::string> right,
@@ -754,13 +1042,16 @@ bool can_spoil(Service service, Misbehaviour how) {
     switch (how) {
     case Misbehaviour::page_markup:
     case Misbehaviour::hidden_markup:
-    case Misbehaviour::references_without_semicolon: return service == Service::company_profile;
+    case Misbehaviour::references_without_semicolon:
+    case Misbehaviour::windows_1252_references: return service == Service::company_profile;
     case Misbehaviour::other_date_forms:
     case Misbehaviour::foreign_dates: return !date_members(service).empty();
     case Misbehaviour::control_characters:
     case Misbehaviour::unseen_characters:
+    case Misbehaviour::beyond_first_plane:
         return service == Service::company_profile || !text_members(service).empty();
-    case Misbehaviour::hidden_figures: return !figure_members(service).empty();
+    case Misbehaviour::reformed_figures: return !figure_members(service).empty();
+    case Misbehaviour::hidden_figures: return !hiding_places(service).empty();
     case Misbehaviour::missing_amounts:
     case Misbehaviour::empty_texts: return !missing_forms(service, how).empty();
     default: return true;

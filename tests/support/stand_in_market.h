@@ -40,6 +40,9 @@ struct SpoilOutcome {
     // Some dates are 1 January of the year 1, which a service writes for none, and read 00010101
     // where the right lines have another.
     bool dates_of_none = false;
+    // Some figures came in another form of the same value, which a figure that a rule copies
+    // keeps.
+    bool figures_reformed = false;
 
     // Whether lines written from the replies are the right ones as a reader of the replies sees
     // them.
