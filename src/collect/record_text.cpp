@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "net/text_helpers.h"
 #include "platform/date.h"
 #include "platform/number.h"
 
@@ -46,35 +47,32 @@ std::string RecordReader::text(std::string_view path) const {
     }
 }
 
-std::string RecordReader::figure_text(std::string_view path) const {
-    std::string written = text(path);
-    const std::string plain = trim_blanks(with_plain_forms(written));
-    const bool says_none = plain.find_first_not_of('-') == not_found;
-    if (!says_none && !reads_as_number(plain)) foreign_type();
-    return written;
-}
-
-std::optional<double> RecordReader::figure_value(std::string_view path) const {
-    return leading_number(replace_text(with_plain_forms(figure_text(path)), ",", ""));
-}
-
-double RecordReader::number(std::string_view path) const {
-    return figure_value(path).value_or(0);
-}
-
-std::string RecordReader::figure(std::string_view path,
-                                 const std::function<std::string(double)>& write) const {
-    const std::optional<double> value = figure_value(path);
+std::string Figure::written(const std::function<std::string(double)>& write) const {
     return value ? write(*value) : no_figure;
+}
+
+Figure RecordReader::figure(std::string_view path) const {
+    Figure figure{text(path)};
+    const bool says_none =
+        trim_blanks(with_plain_forms(figure.text)).find_first_not_of('-') == not_found;
+    if (says_none) return figure;
+    figure.value = number_value(figure.text);
+    if (!figure.value) foreign_type();
+    return figure;
 }
 
 namespace {
 
+// What is lost to a reader here, raw or as a reference.
+bool holds_hidden_characters(std::string_view text) {
+    return holds_unreadable_characters(html_text(text));
+}
+
 // A text without a digit, such as "--" or "暂无", says that there is no date. A digit may be a
-// Chinese numeral too, as in 二〇二〇年.
+// Chinese numeral too, as in 二〇二〇年, or one that is lost to its reader here.
 bool holds_digits(std::string_view text) {
     constexpr std::string_view numerals = "〇零一二三四五六七八九十";
-    if (text.find_first_of("0123456789") != not_found) return true;
+    if (text.find_first_of("0123456789") != not_found || holds_hidden_characters(text)) return true;
     for (std::size_t offset = 0; offset < numerals.size();
          offset += character_size(numerals, offset)) {
         if (contains_text(text, numerals.substr(offset, character_size(numerals, offset))))
@@ -85,9 +83,15 @@ bool holds_digits(std::string_view text) {
 
 }  // namespace
 
+std::string RecordReader::copied_figure(std::string_view path) const {
+    std::string figure = text(path);
+    if (holds_hidden_characters(figure)) foreign_type();
+    return figure;
+}
+
 std::string RecordReader::date(std::string_view path) const {
-    const std::string written = with_plain_forms(text(path));
-    if (!holds_digits(written)) return {};
+    const std::string written = text(path);
+    if (!holds_digits(with_plain_forms(written))) return {};
     const std::optional<Date> date = read_written_date(written);
     if (!date) foreign_type();
     return date ? date_to_digits(*date) : std::string();

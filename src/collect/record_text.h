@@ -34,6 +34,16 @@ std::string replace_multi(
 // The parts of the chosen fields, with commas between them. The first belongs to field 1.
 std::string join_chosen(const FieldChoice& fields, std::initializer_list<std::string> parts);
 
+// A figure as the reply writes it, and the number that it says. A rule that copies the figure
+// takes its text, and every rule that sizes, compares, scales or signs it takes its value.
+struct Figure {
+    std::string text;
+    std::optional<double> value;  // none where the reply has no figure
+
+    // The value as `write` writes it, or `no_figure`.
+    std::string written(const std::function<std::string(double)>& write) const;
+};
+
 // One record of a reply, read as the items' rules read it. A number and a text stand for each
 // other, and null, [] and a missing member are none. Anything else where a value is read, and
 // anything but a list or an object where the path steps into one, makes the record foreign.
@@ -42,19 +52,17 @@ public:
     explicit RecordReader(const JsonDocument& record) : record_(record) {}
 
     std::string text(std::string_view path) const;
-    // The text of a figure, as it stands. Only a number, or a dash or nothing where the reply has
-    // none, is a figure: any other text, such as one that a page shows through a font of its own,
-    // makes the record foreign.
-    std::string figure_text(std::string_view path) const;
-    // 0 where the reply has no figure.
-    double number(std::string_view path) const;
-    // A figure that is rounded, scaled or formatted for a text field, or `no_figure` where the
-    // reply has none.
-    std::string figure(std::string_view path,
-                       const std::function<std::string(double)>& write) const;
-    // A date as yyyymmdd, or the empty text where the reply has none, as "", "--" and null say. A
-    // date in a form that programs do not write, such as milliseconds, the day first or Chinese
-    // numerals, makes the record foreign. A date with a zone is the day in Beijing.
+    // Only a number, or a dash or nothing where the reply has none, is a figure: any other text,
+    // such as one that a page shows through a font of its own, makes the record foreign.
+    Figure figure(std::string_view path) const;
+    // A figure that a rule copies with its unit, such as 35.78万 or 1.2%, as it stands. What is
+    // lost to its reader here, such as what only a font of the service's own shows, raw or as
+    // references, makes the record foreign.
+    std::string copied_figure(std::string_view path) const;
+    // A date as yyyymmdd, or the empty text where the reply has none, as "", "--", "暂无" and null
+    // say. A date in a form that programs do not write, such as milliseconds, the day first or
+    // Chinese numerals, or in characters that are lost to its reader here, makes the record
+    // foreign. A date with a zone is the day in Beijing.
     std::string date(std::string_view path) const;
     // The elements of a list.
     int count(std::string_view path) const;
@@ -62,7 +70,6 @@ public:
     bool foreign() const { return foreign_; }
 
 private:
-    std::optional<double> figure_value(std::string_view path) const;
     JsonType type_on_the_way(std::string_view path) const;
     JsonType foreign_type() const;
 

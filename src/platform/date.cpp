@@ -12,8 +12,8 @@ namespace corvanta {
 namespace {
 
 constexpr int first_year = 100;
-// What programs write for no date, 0001-01-01, is written as it came.
-constexpr int first_written_year = 1;
+// What .NET writes for no date, which is written as it came, whatever the zone.
+constexpr Date least_date{1, 1, 1};
 constexpr int last_year = 9999;
 constexpr int minutes_in_hour = 60;
 constexpr int minutes_in_day = 24 * minutes_in_hour;
@@ -27,8 +27,8 @@ int days_in_month(int year, int month) {
     return month == 2 && leap ? 29 : days[month - 1];
 }
 
-bool exists(const Date& date, int earliest_year = first_year) {
-    return date.year >= earliest_year && date.year <= last_year && date.month >= 1 &&
+bool exists(const Date& date) {
+    return date.year >= first_year && date.year <= last_year && date.month >= 1 &&
            date.month <= 12 && date.day >= 1 && date.day <= days_in_month(date.year, date.month);
 }
 
@@ -112,15 +112,15 @@ std::optional<Date> read_written_fields(std::string_view text) {
     const Date date{number, *month, *day};
     if (text.empty()) return date;
     const std::optional<Time> time = take_one_of(text, "T ") ? read_time(text) : std::nullopt;
-    if (!time || !exists(date, first_written_year)) return std::nullopt;
-    return beijing_day(date, *time);
+    if (!time || (!exists(date) && date != least_date)) return std::nullopt;
+    return date == least_date ? date : beijing_day(date, *time);
 }
 
 }  // namespace
 
 std::optional<Date> read_written_date(std::string_view text) {
     const std::optional<Date> date = read_written_fields(trim_blanks(with_plain_forms(text)));
-    return date && exists(*date, first_written_year) ? date : std::nullopt;
+    return date && (exists(*date) || *date == least_date) ? date : std::nullopt;
 }
 
 std::optional<Date> read_date(std::string_view text) {

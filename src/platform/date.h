@@ -1,4 +1,4 @@
-// Days of the Gregorian calendar, from the year 100 on; a written date also from the year 1.
+// Days of the Gregorian calendar, from the year 100 on, and the day that .NET writes for no date.
 #pragma once
 
 #include <compare>
@@ -20,8 +20,9 @@ struct Date {
 // follows the day, such as a time, is ignored.
 std::optional<Date> read_date(std::string_view text);
 // Only the forms in which programs write a date: 2020-03-31 or 2020/3/31, alone or followed by "T"
-// or a blank and a time, and 20200331, in plain or full-width characters, from the year 1 on. A
-// time with a zone, such as 2020-03-30T16:00:00Z, gives the day in Beijing (UTC+8): 31 March.
+// or a blank and a time, and 20200331, in plain or full-width characters, from the year 100 on, and
+// 0001-01-01, which .NET writes for no date. A time with a zone, such as 2020-03-30T16:00:00Z,
+// gives the day in Beijing (UTC+8): 31 March.
 std::optional<Date> read_written_date(std::string_view text);
 // 1 January of the year 100 for a text that is no date.
 Date text_to_date(std::string_view text);

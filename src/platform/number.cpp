@@ -52,24 +52,35 @@ std::optional<double> leading_number(std::string_view text) {
     return negative ? -number : number;
 }
 
-bool reads_as_number(std::string_view text) {
+std::optional<double> number_value(std::string_view text) {
     const std::string plain = trim_blanks(with_plain_forms(text));
     std::string_view rest = plain;
+    const bool negative = rest.starts_with('-');
     take_one_of(rest, "+-");
-    const std::size_t leading = take_digits(rest).size();
-    const bool whole = leading > 0;
-    // Thousands separators part whole groups: 1,234,567.
-    if (rest.starts_with(',') && leading > digits_in_group) return false;
+    // What is read for the value: the figure without its sign and separators.
+    std::string figure(take_digits(rest));
+    const bool whole = !figure.empty();
+    if (rest.starts_with(',') && figure.size() > digits_in_group) return std::nullopt;
     while (whole && take_one_of(rest, ",")) {
-        if (take_digits(rest).size() != digits_in_group) return false;
+        const std::string_view group = take_digits(rest);
+        if (group.size() != digits_in_group) return std::nullopt;
+        figure += group;
     }
-    const bool decimals = take_one_of(rest, ".") && !take_digits(rest).empty();
-    if (!whole && !decimals) return false;
+    const std::string_view decimals = take_one_of(rest, ".") ? take_digits(rest) : "";
+    if (!whole && decimals.empty()) return std::nullopt;
+    if (!decimals.empty()) figure.append(".").append(decimals);
     if (take_one_of(rest, "eE")) {
+        figure += rest.starts_with('-') ? "e-" : "e";
         take_one_of(rest, "+-");
-        if (take_digits(rest).empty()) return false;
+        const std::string_view exponent = take_digits(rest);
+        if (exponent.empty()) return std::nullopt;
+        figure += exponent;
     }
-    return rest.empty();
+    if (!rest.empty()) return std::nullopt;
+    double number = 0;
+    if (std::from_chars(figure.data(), figure.data() + figure.size(), number).ec != std::errc())
+        return std::nullopt;
+    return negative ? -number : number;
 }
 
 double text_to_number(std::string_view text) {

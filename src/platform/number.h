@@ -15,10 +15,11 @@ std::string number_to_fixed_text(double number, int decimals);
 // The number that the text begins with, after any blanks: "1,2" gives 1. Full-width characters
 // count as their plain forms.
 std::optional<double> leading_number(std::string_view text);
-// Whether the text, but for blanks at its ends, is one number and nothing else: a sign, digits that
-// thousands separators may part, a point with decimals, an exponent. Full-width characters count as
-// their plain forms.
-bool reads_as_number(std::string_view text);
+// The value of a text that, but for blanks at its ends, is one number and nothing else: a sign,
+// digits that thousands separators part in whole groups of three, if at all, a point with decimals,
+// an exponent. Full-width characters count as their plain forms. Nothing for any other text, nor
+// for a number that no double holds, such as 1e999.
+std::optional<double> number_value(std::string_view text);
 // 0 for a text that begins with no number.
 double text_to_number(std::string_view text);
 int text_to_integer(std::string_view text);

@@ -43,21 +43,27 @@ std::size_t next_boundary(std::string_view text, std::size_t offset) {
 }
 
 // Refuses what it would otherwise repair into "?".
-std::optional<std::string> strictly_converted(std::string_view bytes, unsigned code_page,
-                                              Reading reading) {
-    if (bytes.empty()) return std::string();
+std::optional<std::wstring> strictly_wide(std::string_view bytes, unsigned code_page) {
+    if (bytes.empty()) return std::wstring();
     const int size = static_cast<int>(bytes.size());
     std::wstring wide(bytes.size(), L'\0');
     const int length =
         MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(), size);
     if (length == 0) return std::nullopt;
     wide.resize(length);
-    return utf16_to_text(reading == Reading::as_seen ? as_seen(std::move(wide)) : wide);
+    return wide;
 }
 
-// Code page 936 lacks these, and a reader sees a plain blank.
+std::optional<std::string> text_as_read(std::optional<std::wstring> wide, Reading reading) {
+    if (!wide) return std::nullopt;
+    return utf16_to_text(reading == Reading::as_seen ? as_seen(std::move(*wide)) : *wide);
+}
+
+// Code page 936 lacks these, and a reader sees a plain blank. A control character shows as one too,
+// as it does in a written line.
 bool is_wide_blank(wchar_t unit) {
-    return unit == 0xA0 || (unit >= 0x2000 && unit <= 0x200A) || unit == 0x202F || unit == 0x205F;
+    return (unit >= 0x80 && unit <= 0xA0) || (unit >= 0x2000 && unit <= 0x200A) || unit == 0x202F ||
+           unit == 0x205F;
 }
 
 // The format characters that copied text carries: they join or part the characters round them,
@@ -77,13 +83,14 @@ struct FourByteRun {
 };
 
 constexpr FourByteRun seen_otherwise[] = {
-    {0xA0, 0xA0, 32},       {0xAD, 0xAD, 42},       {0x61C, 0x61C, 1278},
+    {0x80, 0xA0, 0},        {0xAD, 0xAD, 42},       {0x61C, 0x61C, 1278},
     {0x180E, 0x180E, 5872}, {0x2000, 0x200F, 7906}, {0x202A, 0x202F, 7937},
     {0x205F, 0x2064, 7985}, {0x2066, 0x206F, 7992}, {0xFEFF, 0xFEFF, 39263},
 };
 
-// The text of a four-byte character, where code page 936 lacks it.
-std::string four_byte_text(std::string_view bytes) {
+// A four-byte character that the system cannot read, which is one "?" unless a reader sees it as a
+// blank or as nothing.
+wchar_t four_byte_character(std::string_view bytes) {
     const auto digit = [&](std::size_t at, unsigned char base) {
         return static_cast<unsigned>(static_cast<unsigned char>(bytes[at]) - base);
     };
@@ -91,9 +98,51 @@ std::string four_byte_text(std::string_view bytes) {
         ((digit(0, 0x81) * 10 + digit(1, 0x30)) * 126 + digit(2, 0x81)) * 10 + digit(3, 0x30);
     for (const auto& [first, last, first_code] : seen_otherwise) {
         if (code >= first_code && code - first_code <= static_cast<unsigned>(last - first))
-            return utf16_to_text(as_seen(std::wstring(1, first + (code - first_code))));
+            return static_cast<wchar_t>(first + (code - first_code));
     }
-    return "?";
+    return L'?';
+}
+
+// GB18030 where the system lacks it: its characters of one and two bytes are those of code page
+// 936, and the rest have four.
+std::optional<std::wstring> gb18030_without_system(std::string_view bytes) {
+    const auto in = [&](std::size_t offset, unsigned char low, unsigned char high) {
+        return offset < bytes.size() && static_cast<unsigned char>(bytes[offset]) >= low &&
+               static_cast<unsigned char>(bytes[offset]) <= high;
+    };
+    std::wstring wide;
+    std::size_t run = 0;  // of characters that code page 936 reads
+    for (std::size_t offset = 0; offset < bytes.size();) {
+        if (in(offset, 0x81, 0xFE) && in(offset + 1, 0x30, 0x39) && in(offset + 2, 0x81, 0xFE) &&
+            in(offset + 3, 0x30, 0x39)) {
+            wide += text_to_utf16(bytes.substr(run, offset - run));
+            wide += four_byte_character(bytes.substr(offset, 4));
+            run = offset += 4;
+        } else if (is_lead_byte(bytes[offset]) && character_size(bytes, offset) == 1) {
+            return std::nullopt;
+        } else {
+            offset += character_size(bytes, offset);
+        }
+    }
+    return wide + text_to_utf16(bytes.substr(run));
+}
+
+constexpr bool is_surrogate(wchar_t unit) {
+    return unit >= 0xD800 && unit <= 0xDFFF;
+}
+
+// A character beyond the first plane comes as two surrogates, which code page 936 would make two
+// "?".
+std::wstring one_unit_a_character(std::wstring_view text) {
+    std::wstring units;
+    units.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool pair = at + 1 < text.size() && text[at] >= 0xD800 && text[at] <= 0xDBFF &&
+                          text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF;
+        units += is_surrogate(text[at]) ? L'?' : text[at];
+        at += pair;
+    }
+    return units;
 }
 
 // Ideographs, their punctuation and the full-width forms. A character beyond the first plane comes
@@ -116,6 +165,8 @@ std::wstring text_to_utf16(std::string_view text, unsigned code_page) {
 
 std::string utf16_to_text(std::wstring_view text, unsigned code_page) {
     if (text.empty()) return {};
+    if (code_page == chinese_code_page && std::ranges::any_of(text, is_surrogate))
+        return utf16_to_text(one_unit_a_character(text), code_page);
     const auto convert = [&](char* bytes, int room) {
         return WideCharToMultiByte(code_page, 0, text.data(), static_cast<int>(text.size()), bytes,
                                    room, nullptr, nullptr);
@@ -132,7 +183,7 @@ std::wstring as_seen(std::wstring text) {
 }
 
 std::optional<std::string> utf8_text(std::string_view bytes, Reading reading) {
-    return strictly_converted(bytes, CP_UTF8, reading);
+    return text_as_read(strictly_wide(bytes, CP_UTF8), reading);
 }
 
 bool is_ascii(std::string_view bytes) {
@@ -157,27 +208,16 @@ bool fits_gbk(std::string_view bytes) {
 }
 
 std::optional<std::string> gb18030_text(std::string_view bytes) {
-    if (IsValidCodePage(gb18030_code_page))
-        return strictly_converted(bytes, gb18030_code_page, Reading::as_seen);
-    // Its characters of one and two bytes are those of code page 936, and the rest have four.
-    const auto in = [&](std::size_t offset, unsigned char low, unsigned char high) {
-        return offset < bytes.size() && static_cast<unsigned char>(bytes[offset]) >= low &&
-               static_cast<unsigned char>(bytes[offset]) <= high;
-    };
-    std::string text;
-    for (std::size_t offset = 0; offset < bytes.size();) {
-        if (in(offset, 0x81, 0xFE) && in(offset + 1, 0x30, 0x39) && in(offset + 2, 0x81, 0xFE) &&
-            in(offset + 3, 0x30, 0x39)) {
-            text += four_byte_text(bytes.substr(offset, 4));
-            offset += 4;
-            continue;
-        }
-        const std::size_t size = character_size(bytes, offset);
-        text += bytes.substr(offset, size);
-        offset += size;
-    }
-    // A lead byte before a four-byte character would have been paired with it.
-    return fits_gbk(text) ? std::optional(std::move(text)) : std::nullopt;
+    return text_as_read(IsValidCodePage(gb18030_code_page) ? strictly_wide(bytes, gb18030_code_page)
+                                                           : gb18030_without_system(bytes),
+                        Reading::as_seen);
+}
+
+bool holds_unreadable_characters(std::string_view text) {
+    const auto private_use = [](wchar_t unit) { return unit >= 0xE000 && unit <= 0xF8FF; };
+    // "?" is never the second byte of a character.
+    if (text.find('?') != not_found) return true;
+    return !is_ascii(text) && std::ranges::any_of(text_to_utf16(text), private_use);
 }
 
 std::string without_percent_escapes(std::string_view text) {
@@ -272,6 +312,8 @@ std::string replace_text(std::string_view text, std::string_view wanted,
 
 std::string with_plain_forms(std::string_view text) {
     constexpr char full_width_row = '\xA3';
+    // Before it, the row holds characters of a font's own, which no reader takes for ASCII.
+    constexpr unsigned char first_full_width_form = 0xA1;
     std::string plain;
     plain.reserve(text.size());
     for (std::size_t offset = 0; offset < text.size(); offset += character_size(text, offset)) {
@@ -279,7 +321,7 @@ std::string with_plain_forms(std::string_view text) {
         if (character == full_width_space) {
             plain += ' ';
         } else if (character.size() == 2 && character[0] == full_width_row &&
-                   is_lead_byte(character[1])) {
+                   static_cast<unsigned char>(character[1]) >= first_full_width_form) {
             plain += static_cast<char>(character[1] & 0x7F);
         } else {
             plain += character;

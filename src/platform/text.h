@@ -22,14 +22,15 @@ inline constexpr std::string_view crlf = "\r\n";
 enum class LetterCase { exact, ignored };
 
 std::wstring text_to_utf16(std::string_view text, unsigned code_page = chinese_code_page);
-// A character that the code page lacks becomes "?".
+// A character that the code page lacks becomes "?", one to a character also beyond the first plane.
 std::string utf16_to_text(std::wstring_view text, unsigned code_page = chinese_code_page);
 int utf16_length(std::string_view text);
 // Whether text that came from Unicode keeps every character, or is taken as its reader sees it.
 enum class Reading { exact, as_seen };
-// As a reader sees it: a blank that code page 936 lacks, such as a no-break space, is a plain one,
-// and a character that shows nothing, such as a zero-width space, a soft hyphen or a direction
-// mark, is gone. Else "?" would stand where the reader sees a blank or nothing.
+// As a reader sees it: a blank that code page 936 lacks, such as a no-break space, and a control
+// character that it lacks, such as U+0085, are a plain blank, and a character that shows nothing,
+// such as a zero-width space, a soft hyphen or a direction mark, is gone. Else "?" would stand
+// where the reader sees a blank or nothing.
 std::wstring as_seen(std::wstring text);
 // The text of bytes that are all UTF-8, and nothing for any others. A character that the code page
 // lacks becomes "?".
@@ -44,6 +45,10 @@ bool fits_gbk(std::string_view bytes);
 // The text of bytes that are all GB18030, and nothing for any others, as its reader sees it. A
 // character that code page 936 lacks becomes "?".
 std::optional<std::string> gb18030_text(std::string_view bytes);
+// Whether some of the text is lost to its reader here: a character of the private use area, which
+// only a font of its page's own shows as something, or a "?", which stands for a character that
+// code page 936 lacks.
+bool holds_unreadable_characters(std::string_view text);
 // "%20" and its like turned back into the bytes that they stand for.
 std::string without_percent_escapes(std::string_view text);
 

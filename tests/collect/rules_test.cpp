@@ -23,6 +23,22 @@ JsonDocument object(const std::string& members) {
     return document;
 }
 
+// The JSON of a record that holds the value at the path, such as "zlcc[7].ccgs", and nothing else.
+std::string json_at(std::string_view path, const std::string& value) {
+    if (path.empty()) return value;
+    const bool element = path.starts_with('[');
+    const std::size_t end =
+        element ? path.find(']') + 1 : std::min(path.find_first_of(".["), path.size());
+    std::string_view rest = path.substr(end);
+    if (rest.starts_with('.')) rest.remove_prefix(1);
+    if (!element)
+        return "{\"" + std::string(path.substr(0, end)) + "\":" + json_at(rest, value) + "}";
+    std::string earlier;
+    for (int index = std::stoi(std::string(path.substr(1))); index > 0; --index)
+        earlier += "{},";
+    return "[" + earlier + json_at(rest, value) + "]";
+}
+
 std::string line(const DataRecord& record) {
     return record.market + "|" + record.code + "|" + record.data_number + "|" + record.date + "|" +
            record.text;
@@ -96,7 +112,7 @@ TEST(Rules, ARecordIsForeignWhereAMemberHasAnotherShape) {
         EXPECT_EQ(reader.count(path), count) << path;
         EXPECT_EQ(reader.foreign(), foreign) << path;
     }
-    EXPECT_EQ(RecordReader(record).number("s"), 1.5);
+    EXPECT_EQ(RecordReader(record).figure("s").value, 1.5);
 }
 
 TEST(Rules, MainBusiness) {
@@ -190,6 +206,37 @@ TEST(Rules, TopHolders) {
               "0|200001|211|增加 123.46万股 5.5%|6.77%\n0|200001|212|减少 -2万股 -8%|--\n"
               "0|200001|213|新进|\n0|200001|214|不变|\n0|200001|215||\n");
     EXPECT_EQ(lines(float_holder_records(RecordReader(object("")), "200001")), "");
+}
+
+// A holding and a change have the value of the figure, in whatever form it comes.
+TEST(Rules, HoldingsAndChangesAreReadByTheirValue) {
+    const Triple cases[] = {
+        {R"("１，２３４，５６７")", "123.46", "增加 123.46万股 5%"},
+        {R"("1，234，567")", "123.46", "增加 123.46万股 5%"},
+        {R"("＋１２３４５６７")", "123.46", "增加 123.46万股 5%"},
+        {R"("+1,234,567")", "123.46", "增加 123.46万股 5%"},
+        {R"("－２０，０００")", "-2", "减少 -2万股 5%"},
+        {R"("  -20000")", "-2", "减少 -2万股 5%"},
+        {R"("　-20000")", "-2", "减少 -2万股 5%"},
+        {R"("\u00a0-20,000")", "-2", "减少 -2万股 5%"},
+        {"-20000", "-2", "减少 -2万股 5%"},
+        {R"("-0.4")", "0", "减少 0万股 5%"},
+        {R"("0")", "0", ""},
+    };
+    for (const auto& [figure, holding, change] : cases) {
+        const JsonDocument research = object(R"("sdltgd":[{"sdltgd":[{"cgs":)" + figure +
+                                             R"(,"zj":)" + figure + R"(,"bdbl":"5%"}]}])");
+        EXPECT_EQ(float_holder_records(RecordReader(research), "600000").front().text, holding)
+            << figure;
+        EXPECT_EQ(holder_change_records(RecordReader(research), "600000").front().date, change)
+            << figure;
+    }
+    // The ratio of a change is copied with its unit.
+    const JsonDocument hidden_ratio =
+        object(R"("sdltgd":[{"sdltgd":[{"zj":"100","bdbl":"\ue80c%"}]}])");
+    const RecordReader reader(hidden_ratio);
+    holder_change_records(reader, "600000");
+    EXPECT_TRUE(reader.foreign());
 }
 
 // A blank that code page 936 lacks is a blank, and a character that shows nothing is gone, whether
@@ -290,20 +337,23 @@ TEST(Rules, DatesAreReadInEveryFormThatServicesWriteAndInNoOther) {
                           {R"("２０２０/４/１５")", "20200415"},
                           {R"("2020-04-14T16:00:00.000Z")", "20200415"},
                           {R"("2020-04-15T00:00:00+08:00")", "20200415"},
+                          {R"("2020-04-15T00:20:00+08:30")", "20200414"},
+                          {R"("2020-04-14T10:40:00-05:30")", "20200415"},
+                          {R"("2020-04-15T00:00:00.0000000")", "20200415"},
                           {R"("0001-01-01T00:00:00")", "00010101"},
                           {R"("")", ""},
                           {R"("--")", ""},
                           {R"("暂无")", ""},
                           {"null", ""}};
-    const char* foreign_forms[] = {"1586908800000",
-                                   R"("/Date(1586908800000)/")",
-                                   R"("15/04/2020")",
-                                   R"("2020-04-31T00:00:00")",
-                                   R"("2020-04-15T")",
-                                   R"("2020.04.15")",
-                                   R"("20200415 00:00:00")",
-                                   R"("２０２０年４月１５日")",
-                                   R"("二〇二〇年四月十五日")"};
+    const char* foreign_forms[] = {
+        "1586908800000", R"("/Date(1586908800000)/")", R"("15/04/2020")",
+        R"("2020-04-31T00:00:00")", R"("2020-04-15T")", R"("2020.04.15")", R"("20200415 00:00:00")",
+        R"("２０２０年４月１５日")", R"("二〇二〇年四月十五日")", R"("2020-04-15T00:00:00.")",
+        R"("0000-01-01")", R"("0020-04-15T00:00:00")", R"("0099-12-31")",
+        // Written in a font of the service's own, or in digits that
+        // code page 936 lacks.
+        R"("2020-04-15\ue5e5")", R"("\ue7a3\uea5d\ue80c\ue7a3-\ue7a3\ue80c-\ue7a3\ue793")",
+        R"("&#xE7A3;&#xEA5D;")", R"("\u0662\u0660\u0662\u0660-\u0660\u0664-\u0661\u0665")"};
     for (const auto& [member, date_of] : dates) {
         for (const auto& [form, date] : forms) {
             const JsonDocument record = object("\"" + std::string(member) + "\":" + form);
@@ -328,6 +378,12 @@ constexpr const char* hidden_preview =
     R"("increasel":"&#xE7A3;&#xEA5D;&#xE80C;","increaset":"&#xE7A3;&#xEA5D;&#xE80C;",)"
     R"("yearearlier":"&#xE793;&#xF3C3;&#xF05A;&#xE375;&#xEA5D;&#xE375;&#xE80C;&#xE80C;")";
 
+// A rule that reads the research on a stock.
+template <auto rule>
+void on_research(const RecordReader& research) {
+    rule(research, "600000");
+}
+
 // A figure that only a font of the service's own shows is none that the program can read, whether
 // it comes as references or as the characters, and whatever stands beside it.
 TEST(Rules, AFigureHiddenBehindAFontFailsItsStock) {
@@ -345,22 +401,38 @@ TEST(Rules, AFigureHiddenBehindAFontFailsItsStock) {
          {"HolderNum", "PreviousHolderNum", "HolderNumChange", "HolderNumChangeRate",
           "RangeChangeRate", "HolderAvgCapitalisation", "HolderAvgStockQuantity",
           "TotalCapitalisation", "CapitalStock"}},
-        {[](const RecordReader& research) { float_holder_records(research, "600000"); },
-         {"sdltgd[0].sdltgd[0].cgs"}},
-        {[](const RecordReader& research) { holder_change_records(research, "600000"); },
-         {"sdltgd[0].sdltgd[0].zj"}},
+        {on_research<float_holder_records>, {"sdltgd[0].sdltgd[0].cgs"}},
+        {on_research<holder_change_records>,
+         {"sdltgd[0].sdltgd[0].zj", "sdltgd[0].sdltgd[0].zltgbcgbl"}},
+        // The research's figures that are copied with their units.
+        {on_research<unlock_date_records>, {"xsjj[0].jjsj", "xsjj[0].jjsl"}},
+        {on_research<unlock_ratio_records>, {"xsjj[0].jjgzltgbbl"}},
+        {on_research<institution_holding_records>, {"zlcc[7].ccgs", "zlcc[7].ccjs"}},
+        {on_research<institution_ratio_records>, {"zlcc[7].zltgbbl", "zlcc[7].zltgbl"}},
+        {on_research<holder_count_records>, {"gdrs[0].gdrs", "gdrs[0].rjltg"}},
+        {on_research<holder_concentration_records>, {"gdrs[0].gj"}},
     };
-    const char* hidden[] = {R"("&#xE7A3;&#xEA5D;&#xE80C;")", R"("\ue7a3\uea5d\ue80c")",
-                            R"("-&#xE7A3;")", R"("12&#xE80C;")", R"("&#xE7A3;.5")"};
-    const char* figures[] = {R"("12")", "-3.5", R"("－１２．５")", R"("1,234")",
-                             R"("--")", "null", R"("")",           R"(" ")"};
+    // Code page 936 puts characters of a font's own, U+E5C6 to U+E5E5, beside the full-width forms.
+    const char* hidden[] = {R"("&#xE7A3;&#xEA5D;&#xE80C;")",
+                            R"("\ue7a3\uea5d\ue80c")",
+                            R"("-&#xE7A3;")",
+                            R"("12&#xE80C;")",
+                            R"("&#xE7A3;.5")",
+                            R"("&#xE80C;&#xE793;.12%")",
+                            R"("\ue80c\ue793万")",
+                            R"("&#xF3C3;")",
+                            R"("1.112\ue5e5")",
+                            R"("1.2\ue5ce")",
+                            R"("\ue5c612")"};
+    const char* figures[] = {R"("12")",   "-3.5",    R"("－１２．５")", R"("1,234")",
+                             R"("--")",   "null",    R"("")",           R"(" ")",
+                             R"("－－")", R"("－")", R"("+12,345")"};
     for (const auto& [rule, members] : rules) {
         for (const std::string& member : members) {
-            // A member of a holder stands in its list.
             const auto record = [&](const std::string& value) {
-                if (!contains_text(member, "[")) return object("\"" + member + "\":" + value);
-                return object(R"("sdltgd":[{"sdltgd":[{"zj":)" + value + R"(,"cgs":)" + value +
-                              "}]}]");
+                JsonDocument document;
+                EXPECT_TRUE(document.json_parse(json_at(member, value))) << member << value;
+                return document;
             };
             for (const char* value : hidden) {
                 const JsonDocument document = record(value);
@@ -384,9 +456,36 @@ TEST(Rules, AFigureHiddenBehindAFontFailsItsStock) {
     }
 }
 
+// A text that reads as a number that no double holds is a figure of another form.
+TEST(Rules, AFigureThatNoDoubleHoldsFailsItsStock) {
+    const std::string beyond_a_double(400, '9');
+    for (const std::string figure : {"1e999", "-1e999", beyond_a_double.c_str()}) {
+        const JsonDocument record = object(R"("nextYearEps":")" + figure + R"(","HolderNum":")" +
+                                           figure + R"(","forecastl":")" + figure + "\"");
+        for (const auto& rule : std::initializer_list<void (*)(const RecordReader&)>{
+                 [](const RecordReader& stock) {
+                     eps_forecast_record(stock, ForecastYear::next_year);
+                 },
+                 [](const RecordReader& stock) { holder_numbers_record(stock, {1}, "8"); },
+                 [](const RecordReader& preview) { earnings_preview_record(preview, {1}, "7"); }}) {
+            const RecordReader reader(record);
+            rule(reader);
+            EXPECT_TRUE(reader.foreign()) << figure;
+        }
+    }
+}
+
 TEST(Rules, ProfitGapTakesTheGreaterNumber) {
-    const Triple cases[] = {{"5", "20", "20"},  {"-20", "-10", "-10"}, {"100", "50.5", "100"},
-                            {"", "-30", "-30"}, {"-40", "-", "-40"},   {"35.0", "35", "35"}};
+    const Triple cases[] = {{"5", "20", "20"},
+                            {"-20", "-10", "-10"},
+                            {"100", "50.5", "100"},
+                            {"", "-30", "-30"},
+                            {"-40", "-", "-40"},
+                            {"35.0", "35", "35"},
+                            {"900", "1,200", "1,200"},
+                            {"50", "1,000.5", "1,000.5"},
+                            {"１，２００", "900", "１，２００"},
+                            {"+5", "-10", "+5"}};
     for (const auto& [lower, upper, greater] : cases) {
         const JsonDocument preview =
             object(R"("increasel":")" + lower + R"(","increaset":")" + upper + "\"");
@@ -394,7 +493,8 @@ TEST(Rules, ProfitGapTakesTheGreaterNumber) {
     }
 }
 
-TEST(Rules, AmountsCountTheDigitsBeforeThePoint) {
+// In 万 or 亿 by the digits of the value's whole part, whatever form the figure comes in.
+TEST(Rules, AmountsCountTheDigitsOfTheirWholePart) {
     const Pair cases[] = {{"123456789", "1.23亿"},
                           {"250000000", "2.5亿"},
                           {"56789000", "5679万"},
@@ -406,12 +506,26 @@ TEST(Rules, AmountsCountTheDigitsBeforeThePoint) {
                           {"－１２３４５６７．８", "-123万"},
                           {"１２３４５６７８９", "1.23亿"},
                           {"１２３４", "１２３４"},
+                          {"12,345,678", "1235万"},
+                          {"1,234,567,890", "12.35亿"},
+                          {"123,456", "12万"},
+                          {"１２，３４５，６７８", "1235万"},
+                          {"1,234,567", "123万"},
+                          {"+12345678", "1235万"},
+                          {R"(\u00a012345678)", "1235万"},
+                          {"1.5e8", "1.5亿"},
+                          {"0001234", "0001234"},
                           {"", "-"},
                           {"-", "-"},
                           {"--", "-"},
-                          {"暂无数据", "-"}};
-    for (const auto& [amount, text] : cases)
-        EXPECT_EQ(amount_text(amount), text);
+                          {"－", "-"}};
+    for (const auto& [amount, text] : cases) {
+        const JsonDocument preview =
+            object(R"("forecastl":")" + amount + R"(","yearearlier":")" + amount + "\"");
+        EXPECT_EQ(earnings_preview_record(RecordReader(preview), {1, 3}, "7").text,
+                  text + "～-," + text)
+            << amount;
+    }
 }
 
 TEST(Rules, EarningsPreview) {

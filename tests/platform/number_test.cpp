@@ -37,32 +37,40 @@ TEST(Number, IsReadUpToTheFirstOtherCharacter) {
     EXPECT_EQ(text_to_integer("99999999999"), INT_MAX);
 }
 
-// A figure that a page shows through a font of its own is no number to anyone else.
+// A figure that a page shows through a font of its own is no number to anyone else, and neither is
+// one that no double holds.
 TEST(Number, IsAWholeTextOnlyWhereNothingElseStandsBesideIt) {
-    for (const char* text : {"12", " -5 ", "+.5", "5.", "1.5e-3", "1E21", "1,234,567.8", "-1,234",
-                             "　－１２．５", "１２３４", "0"})
-        EXPECT_TRUE(reads_as_number(text)) << text;
-    for (const char* text : {"",
-                             "-",
-                             "--",
-                             ".",
-                             "e5",
-                             "1e",
-                             "1,2",
-                             "12,34",
-                             "1234,567",
-                             ",123",
-                             "1,,234",
-                             "1.2.3",
-                             "35.78万",
-                             "5%",
-                             "0x10",
-                             "inf",
-                             "不变",
-                             "12&#xE80C;",
-                             "&#xE7A3;&#xEA5D;",
-                             "1 2"})
-        EXPECT_FALSE(reads_as_number(text)) << text;
+    const std::pair<const char*, double> numbers[] = {
+        {"12", 12},
+        {" -5 ", -5},
+        {"+.5", 0.5},
+        {"5.", 5},
+        {"1.5e-3", 1.5e-3},
+        {"1E21", 1e21},
+        {"1,234,567.8", 1234567.8},
+        {"-1,234", -1234},
+        {"\t12,345,678", 12345678},
+        {"　－１２．５", -12.5},
+        {"１２３４", 1234},
+        {"１，２３４，５６７", 1234567},
+        {"1，234，567", 1234567},
+        {"＋１２３４５６７", 1234567},
+        {"－２０，０００", -20000},
+        {"0", 0},
+    };
+    for (const auto& [text, number] : numbers)
+        EXPECT_EQ(number_value(text), number) << text;
+    const std::string beyond_a_double(400, '9');
+    for (const std::string text :
+         {"", "-", "--", ".", "e5", "1e", "1,2", "12,34", "1234,567", ",123", "1,,234", "1.2.3",
+          "35.78万", "5%", "0x10", "inf", "不变", "12&#xE80C;", "&#xE7A3;&#xEA5D;", "1 2", "+-1",
+          "1e999", beyond_a_double.c_str(),
+          // Beside the full-width forms, code page 936 has characters of a
+          // font's own.
+          "1.112\xA3\xA0", "1.2\xA3\x89",
+          "\xA3\xA0"
+          "5"})
+        EXPECT_EQ(number_value(text), std::nullopt) << text;
 }
 
 TEST(Number, RoundsHalfAwayFromZero) {

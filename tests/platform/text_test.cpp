@@ -45,6 +45,9 @@ TEST(Text, ConvertsToAndFromUtf16) {
     EXPECT_EQ(text_to_utf16("主营a"), L"主营a");
     const std::wstring with_korean = L"主한a";
     EXPECT_EQ(utf16_to_text(with_korean), "主?a");
+    // One character is one "?", also beyond the first plane, and so is a surrogate alone.
+    EXPECT_EQ(utf16_to_text(L"a\U0001F600b\xD83D"), "a?b?");
+    EXPECT_EQ(utf16_to_text(L"\U0001F600", CP_UTF8), "\xF0\x9F\x98\x80");
     EXPECT_EQ(utf16_length("主营a"), 3);
 }
 
@@ -66,16 +69,21 @@ TEST(Text, TellsUtf8FromCodePage936) {
 // What a reader sees is a blank where code page 936 has none, and nothing where nothing shows.
 TEST(Text, ReadsUnicodeAsItsReaderSeesIt) {
     const std::wstring raw =
-        L"白\u00A0酒\u2003\u202F\u205F生\u200B\u200C\u200D\u200E\u200F"
-        L"\u00AD\u2060\u2063\u202A\u202E\u2066\u2069\u061C\u180E\uFEFF产\u3000";
-    EXPECT_EQ(as_seen(raw), L"白 酒   生产\u3000");
+        L"白\u00A0酒\u2003\u202F\u205F\u200A生\u200B\u200C\u200D\u200E\u200F"
+        L"\u00AD\u2060\u2063\u2064\u202A\u202E\u2066\u2069\u206F\u061C\u180E\uFEFF产\u3000";
+    EXPECT_EQ(as_seen(raw), L"白 酒    生产\u3000");
+    // A control character shows as a blank, as it does in a written line.
+    EXPECT_EQ(as_seen(L"\u0080白\u0085\u009F酒"), L" 白  酒");
     const std::string utf8 = utf16_to_text(raw, CP_UTF8);
-    EXPECT_EQ(utf8_text(utf8, Reading::as_seen), "白 酒   生产　");
+    EXPECT_EQ(utf8_text(utf8, Reading::as_seen), "白 酒    生产　");
     EXPECT_EQ(utf8_text("\xC2\xA0", Reading::as_seen), " ");
 }
 
 TEST(Text, TakesFullWidthFormsForTheirPlainOnes) {
     EXPECT_EQ(with_plain_forms("２０２０－０３/３１Ｔ０９：３０　億|中"), "2020-03/31T09:30 億|中");
+    EXPECT_EQ(with_plain_forms("！｝"), "!}");
+    // Code page 936 puts characters of a font's own beside the full-width forms.
+    EXPECT_EQ(with_plain_forms("1\xA3\x81\xA3\x89\xA3\xA0"), "1\xA3\x81\xA3\x89\xA3\xA0");
     EXPECT_EQ(with_plain_forms(""), "");
 }
 
@@ -92,6 +100,12 @@ TEST(Text, TellsWhetherBytesCanBeGbk) {
 // isolate, a word joiner and a byte-order mark.
 TEST(Text, ReadsGb18030AsItsReaderSeesIt) {
     EXPECT_EQ(gb18030_text("億|a\x84\x31\xA4\x39"), "億|a?");
+    // Beyond the first plane, and a control character.
+    EXPECT_EQ(gb18030_text("a\x90\x30\x81\x30"
+                           "b\x81\x30\x81\x35"
+                           "c"),
+              "a?b c");
+    EXPECT_EQ(gb18030_text("白\x81\x36\xA7\x32酒"), "白 酒");
     EXPECT_EQ(gb18030_text("白\x81\x30\x84\x32酒\x81\x30\x85\x32\x81\x36\xA4\x35生\x81\x36\xA4\x37"
                            "\x81\x36\xA6\x37\x81\x36\xAB\x36\x81\x36\xAC\x35产\x84\x31\x95\x33"),
               "白 酒 生产");

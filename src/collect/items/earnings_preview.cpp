@@ -1,5 +1,8 @@
 #include "collect/items/earnings_preview.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "collect/record_text.h"
 #include "collect/sources.h"
 #include "platform/number.h"
@@ -10,32 +13,33 @@ namespace {
 constexpr std::size_t digits_of_yi = 9;
 constexpr std::size_t digits_of_wan = 5;
 
-// Characters, not bytes: a service may write its digits full-width.
-std::size_t whole_digits(std::string_view amount) {
-    const std::size_t point = std::min(find_text(amount, "."), find_text(amount, "．"));
-    return utf16_length(
-        replace_multi(amount.substr(0, point), {{"-", ""}, {"－", ""}}, {.count = 1}));
+// Of the value's whole part, whatever form its text has.
+std::size_t whole_digits(double value) {
+    char digits[400];
+    const auto end = std::to_chars(digits, std::end(digits), std::trunc(std::abs(value)),
+                                   std::chars_format::fixed)
+                         .ptr;
+    return end - digits;
 }
 
 }  // namespace
 
-std::string amount_text(std::string_view amount) {
-    const std::optional<double> value = leading_number(amount);
-    if (!value) return no_figure;
-    const std::size_t digits = whole_digits(amount);
-    if (digits < digits_of_wan) return std::string(amount);
-    if (digits < digits_of_yi) return rounded_text(*value / 1e4, 0) + "万";
-    return number_to_text(round_number(*value / 1e6) / 100) + "亿";
+std::string amount_text(const Figure& amount) {
+    if (!amount.value) return no_figure;
+    const std::size_t digits = whole_digits(*amount.value);
+    if (digits < digits_of_wan) return amount.text;
+    if (digits < digits_of_yi) return rounded_text(*amount.value / 1e4, 0) + "万";
+    return number_to_text(round_number(*amount.value / 1e6) / 100) + "亿";
 }
 
 DataRecord earnings_preview_record(const RecordReader& preview, const FieldChoice& fields,
                                    std::string_view data_number) {
     const auto amount = [&](std::string_view member) {
-        return amount_text(preview.figure_text(member));
+        return amount_text(preview.figure(member));
     };
     const auto increase = [&](std::string_view member) {
-        const std::string figure = preview.figure_text(member);
-        return leading_number(figure) ? figure : no_figure;
+        const Figure figure = preview.figure(member);
+        return figure.value ? figure.text : no_figure;
     };
     const std::initializer_list<std::string> parts = {
         amount("forecastl") + "～" + amount("forecastt"),

@@ -9,9 +9,9 @@
 
 namespace corvanta {
 
-// In 亿 from nine digits before the point, in 万 from five, else as it is, and `no_figure` without
-// a number.
-std::string amount_text(std::string_view amount);
+// In 亿 from nine digits before the point, in 万 from five, else as it came, and `no_figure`
+// without a number.
+std::string amount_text(const Figure& amount);
 DataRecord earnings_preview_record(const RecordReader& preview, const FieldChoice& fields,
                                    std::string_view data_number);
 

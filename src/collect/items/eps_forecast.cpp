@@ -48,10 +48,10 @@ Result<Listing> collect_eps_next_year(RecordFeed& feed) {
 
 DataRecord eps_forecast_record(const RecordReader& stock, ForecastYear year) {
     const std::string code = stock.text("stockCode");
-    const char* const member = year_members[year_index(year)];
+    const Figure earnings = stock.figure(year_members[year_index(year)]);
     return {market_digit(code), code, std::to_string(static_cast<int>(year)),
-            stock.figure(member, [](double earnings) { return rounded_text(earnings, 4); }),
-            rounded_text(stock.number(member), 3)};
+            earnings.written([](double value) { return rounded_text(value, 4); }),
+            rounded_text(earnings.value.value_or(0), 3)};
 }
 
 Result<Listing> collect_eps_this_year(RecordFeed& feed) {

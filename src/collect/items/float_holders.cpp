@@ -10,7 +10,7 @@ namespace {
 // An eleventh holder would take the number of other data.
 constexpr int most_holders = 10;
 constexpr int passes = 2;
-constexpr std::size_t sign_bytes = 3;
+constexpr double wan = 1e4;
 constexpr std::array research_members = {"sdltgd", "xsjj", "zlcc", "gdrs"};
 
 using PassRule = StockRecords (*)(const RecordReader& research, const std::string& code);
@@ -26,7 +26,10 @@ struct HolderReader {
     std::string path;  // of the holder, with its "." after it
 
     std::string text(const char* member) const { return research.text(path + member); }
-    std::string figure(const char* member) const { return research.figure_text(path + member); }
+    Figure figure(const char* member) const { return research.figure(path + member); }
+    std::string copied_figure(const char* member) const {
+        return research.copied_figure(path + member);
+    }
 };
 
 int second_pass_number(NumberRange numbers) {
@@ -47,27 +50,28 @@ StockRecords each_holder(const RecordReader& research, const std::string& code, 
     return records;
 }
 
-StockRecords two_texts(const RecordReader& research, const std::string& code, int first_number,
-                       std::string_view first_path, std::string_view second_path) {
-    const auto record = [&](int number, std::string_view path) {
-        return DataRecord{market_digit(code), code, std::to_string(number), research.text(path),
+// The texts of a stage whose stock gives two rows.
+StockRecords two_rows(const std::string& code, int first_number, std::string first,
+                      std::string second) {
+    const auto record = [&](int number, std::string& text) {
+        return DataRecord{market_digit(code), code, std::to_string(number), std::move(text),
                           no_value};
     };
-    return {record(first_number, first_path), record(first_number + 1, second_path)};
+    return {record(first_number, first), record(first_number + 1, second)};
 }
 
-std::string shares_in_wan(std::string_view shares) {
-    return rounded_text(text_to_number(replace_multi(shares, {{",", ""}})) / 1e4, 2);
+std::string shares_in_wan(const Figure& shares) {
+    return rounded_text(shares.value.value_or(0) / wan, 2);
 }
 
 // A change is a word or a figure.
 std::string change_text(const HolderReader& holder) {
     const std::string change = holder.text("zj");
     if (change == "不变" || change == "新进") return change;
-    const double direction = text_to_number(holder.figure("zj").substr(0, sign_bytes));
-    if (direction == 0) return "";
-    return (direction > 0 ? "增加 " : "减少 ") + shares_in_wan(change) + "万股 " +
-           holder.text("bdbl");
+    const Figure shares = holder.figure("zj");
+    if (shares.value.value_or(0) == 0) return "";
+    return (*shares.value > 0 ? "增加 " : "减少 ") + shares_in_wan(shares) + "万股 " +
+           holder.copied_figure("bdbl");
 }
 
 Result<ServiceReply> fetch_research(RecordFeed& feed, const std::string& code) {
@@ -136,38 +140,42 @@ StockRecords float_holder_records(const RecordReader& research, const std::strin
 StockRecords holder_change_records(const RecordReader& research, const std::string& code) {
     return each_holder(research, code, second_pass_number(top_holder_numbers),
                        [](const HolderReader& holder) {
-                           return Cells{change_text(holder), holder.text("zltgbcgbl")};
+                           return Cells{change_text(holder), holder.copied_figure("zltgbcgbl")};
                        });
 }
 
 StockRecords unlock_date_records(const RecordReader& research, const std::string& code) {
     StockRecords records =
-        two_texts(research, code, unlock_numbers.first, "xsjj[0].jjsj", "xsjj[0].jjsl");
+        two_rows(code, unlock_numbers.first, research.copied_figure("xsjj[0].jjsj"),
+                 research.copied_figure("xsjj[0].jjsl"));
     if (records.back().date.empty()) records.front().date = "该公司暂无限售解禁";
     return records;
 }
 
 StockRecords unlock_ratio_records(const RecordReader& research, const std::string& code) {
-    return two_texts(research, code, second_pass_number(unlock_numbers), "xsjj[0].jjgzltgbbl",
-                     "xsjj[0].gplx");
+    return two_rows(code, second_pass_number(unlock_numbers),
+                    research.copied_figure("xsjj[0].jjgzltgbbl"), research.text("xsjj[0].gplx"));
 }
 
 StockRecords institution_holding_records(const RecordReader& research, const std::string& code) {
-    return two_texts(research, code, institution_numbers.first, "zlcc[7].ccgs", "zlcc[7].ccjs");
+    return two_rows(code, institution_numbers.first, research.copied_figure("zlcc[7].ccgs"),
+                    research.copied_figure("zlcc[7].ccjs"));
 }
 
 StockRecords institution_ratio_records(const RecordReader& research, const std::string& code) {
-    return two_texts(research, code, second_pass_number(institution_numbers), "zlcc[7].zltgbbl",
-                     "zlcc[7].zltgbl");
+    return two_rows(code, second_pass_number(institution_numbers),
+                    research.copied_figure("zlcc[7].zltgbbl"),
+                    research.copied_figure("zlcc[7].zltgbl"));
 }
 
 StockRecords holder_count_records(const RecordReader& research, const std::string& code) {
-    return two_texts(research, code, holder_figure_numbers.first, "gdrs[0].gdrs", "gdrs[0].rjltg");
+    return two_rows(code, holder_figure_numbers.first, research.copied_figure("gdrs[0].gdrs"),
+                    research.copied_figure("gdrs[0].rjltg"));
 }
 
 StockRecords holder_concentration_records(const RecordReader& research, const std::string& code) {
-    return two_texts(research, code, second_pass_number(holder_figure_numbers), "gdrs[0].gj",
-                     "gdrs[0].cmjzd");
+    return two_rows(code, second_pass_number(holder_figure_numbers),
+                    research.copied_figure("gdrs[0].gj"), research.text("gdrs[0].cmjzd"));
 }
 
 Result<Listing> collect_float_holders(RecordFeed& feed) {

@@ -43,9 +43,9 @@ Result<int> fetch_page_count(RecordFeed& feed) {
 
 DataRecord holder_numbers_record(const RecordReader& stock, const FieldChoice& fields,
                                  std::string_view data_number) {
-    const auto figure = [&](std::string_view member) { return stock.figure_text(member); };
+    const auto figure = [&](std::string_view member) { return stock.figure(member).text; };
     const auto in_units = [&](std::string_view member, double unit) {
-        return stock.figure(member, [unit](double amount) {
+        return stock.figure(member).written([unit](double amount) {
             return number_to_text(round_number(amount / (unit / 100)) / 100);
         });
     };
@@ -53,7 +53,9 @@ DataRecord holder_numbers_record(const RecordReader& stock, const FieldChoice& f
         figure("HolderNum"),
         figure("PreviousHolderNum"),
         figure("HolderNumChange"),
-        stock.figure("HolderNumChangeRate", [](double rate) { return rounded_text(rate, 2); }),
+        stock.figure("HolderNumChangeRate").written([](double rate) {
+            return rounded_text(rate, 2);
+        }),
         figure("RangeChangeRate"),
         stock.date("EndDate"),
         stock.date("PreviousEndDate"),

@@ -9,13 +9,14 @@ namespace corvanta {
 DataRecord main_cost_record(const RecordReader& stock, const FieldChoice& fields,
                             std::string_view data_number) {
     const auto price = [&](std::string_view member) {
-        return stock.figure(member, [](double yuan) { return number_to_fixed_text(yuan, 2); }) +
-               "元";
+        return stock.figure(member).written([](double yuan) {
+            return number_to_fixed_text(yuan, 2);
+        }) + "元";
     };
     const auto percent = [](double share) { return rounded_text(share * 100, 2); };
     const std::initializer_list<std::string> parts = {
-        "行业内:" + stock.figure_text("TotalScore") + "分",
-        "机构参与度为:" + stock.figure("JGCYD", percent) + "%",
+        "行业内:" + stock.figure("TotalScore").text + "分",
+        "机构参与度为:" + stock.figure("JGCYD").written(percent) + "%",
         " 属于[" + stock.text("JGCYDType") + "]",
         "最近1日主力成本:" + price("ZLCB"),
         "最近20日成本" + price("ZLCB20R"),

@@ -19,8 +19,8 @@ std::string trading_day(const std::string& digits) {
 }
 
 // A bound without a number ranks below every number.
-std::string greater_bound(const std::string& lower, const std::string& upper) {
-    return leading_number(lower) > leading_number(upper) ? lower : upper;
+std::string greater_bound(const Figure& lower, const Figure& upper) {
+    return lower.value > upper.value ? lower.text : upper.text;
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ std::string greater_bound(const std::string& lower, const std::string& upper) {
 DataRecord profit_gap_record(const RecordReader& preview) {
     const std::string code = preview.text("scode");
     return {market_digit(code), code, "", trading_day(preview.date("ndate")),
-            greater_bound(preview.figure_text("increasel"), preview.figure_text("increaset"))};
+            greater_bound(preview.figure("increasel"), preview.figure("increaset"))};
 }
 
 Result<Listing> collect_profit_gap(RecordFeed& feed) {
