@@ -214,7 +214,7 @@ bool follows_well(Misbehaviour how, const HttpRequest& request, int number) {
 std::vector<std::string_view> text_members(Service service) {
     switch (service) {
     case Service::stock_search: return {"MAINBUSIN", "BK"};
-    case Service::shareholder_research: return {"gdmc", "bdbl", "gplx", "cmjzd"};
+    case Service::shareholder_research: return {"gdmc", "gplx", "cmjzd"};
     default: return {};
     }
 }
@@ -545,8 +545,8 @@ std::vector<std::string_view> figure_members(Service service) {
 // each group that a pass of a stage reads, everywhere it stands.
 std::vector<std::vector<std::string_view>> hiding_places(Service service) {
     if (service == Service::shareholder_research) {
-        return {{"cgs"},          {"zltgbcgbl", "zj"},   {"jjsj", "jjsl"},  {"jjgzltgbbl"},
-                {"ccgs", "ccjs"}, {"zltgbbl", "zltgbl"}, {"gdrs", "rjltg"}, {"gj"}};
+        return {{"cgs"},          {"zltgbcgbl", "zj", "bdbl"}, {"jjsj", "jjsl"},  {"jjgzltgbbl"},
+                {"ccgs", "ccjs"}, {"zltgbbl", "zltgbl"},       {"gdrs", "rjltg"}, {"gj"}};
     }
     std::vector<std::string_view> places = figure_members(service);
     std::ranges::copy(date_members(service), std::back_inserter(places));
@@ -566,9 +566,11 @@ std::string_view unquoted(std::string_view value) {
     return is_json_text(value) ? value.substr(1, value.size() - 2) : value;
 }
 
+// From a character of ASCII to its full-width form.
+constexpr wchar_t full_width_offset = 0xFEE0;
+
 // Digits and separators in their full-width forms, in UTF-8.
 std::string full_width(std::string_view ascii) {
-    constexpr wchar_t full_width_offset = 0xFEE0;
     std::wstring wide;
     for (const char character : ascii)
         wide += static_cast<wchar_t>(character + full_width_offset);
@@ -584,7 +586,6 @@ bool is_blank(wchar_t unit) {
 // The value of a text that a reader takes for a number: blanks at its ends, a sign, digits in
 // groups of three after the first, a point with decimals, plain or full-width.
 std::optional<double> figure_value(std::wstring_view text) {
-    constexpr wchar_t full_width_offset = 0xFEE0;
     std::string plain;
     for (const wchar_t unit : text) {
         const bool full_width = unit >= L'\uFF01' && unit <= L'\uFF5E';
