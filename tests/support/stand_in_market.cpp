@@ -244,7 +244,8 @@ TextSpoil hidden_spoil() {
 }
 
 // A browser reads a number without its ";" up to the last digit, and a name of the Latin-1 set or
-// amp, lt, gt or quot before a character that cannot go on a name. Nothing else is a reference.
+// amp, lt, gt or quot before a character that cannot go on a name, in text and in an attribute
+// alike. Nothing else is a reference.
 TextSpoil bare_reference_spoil() {
     return {
         .page_before = to_utf8("甲&nbsp乙&amp丙&#20013丁&#x4E2D戊 AT&T &foo己&LT庚&times辛&shy壬"),
