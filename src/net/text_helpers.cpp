@@ -123,11 +123,32 @@ constexpr NamedReference other_references[] = {
 };
 static_assert(std::ranges::is_sorted(other_references, {}, &NamedReference::name));
 
+// What Windows-1252 has from 128 on. A page written in it names these by their bytes, and
+// browsers read them so; where it has none, the number stays a control character.
+constexpr char32_t first_windows_1252_number = 0x80;
+constexpr char32_t windows_1252_characters[] = {
+    0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021, 0x2C6,  0x2030, 0x160,
+    0x2039, 0x152,  0x8D,   0x17D,  0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178,
+};
+
 std::optional<char32_t> named_character(std::span<const NamedReference> table,
                                         std::string_view name) {
     const auto found = std::ranges::lower_bound(table, name, {}, &NamedReference::name);
     if (found == table.end() || found->name != name) return std::nullopt;
     return found->character;
+}
+
+std::optional<char32_t> named_character(std::string_view name) {
+    const std::optional<char32_t> character = named_character(html4_references, name);
+    return character ? character : named_character(other_references, name);
+}
+
+char32_t numbered_character(char32_t number) {
+    const char32_t index = number - first_windows_1252_number;
+    return number >= first_windows_1252_number && index < std::size(windows_1252_characters)
+               ? windows_1252_characters[index]
+               : number;
 }
 
 // Code page 936 has nothing beyond the first plane, nor a surrogate or NUL of its own.
@@ -141,17 +162,15 @@ std::string character_text(char32_t character) {
 
 // The character of a reference such as "amp", "#20013" or "#x4E2D", without its "&" and ";".
 std::optional<char32_t> referenced_character(std::string_view name) {
-    if (!name.starts_with('#')) {
-        const std::optional<char32_t> character = named_character(html4_references, name);
-        return character ? character : named_character(other_references, name);
-    }
+    if (!name.starts_with('#')) return named_character(name);
     const bool hexadecimal = name.starts_with("#x") || name.starts_with("#X");
     std::string_view digits = name.substr(hexadecimal ? 2 : 1);
     const std::string_view allowed = hexadecimal ? hex_digits : decimal_digits;
     if (digits.empty() || digits.find_first_not_of(allowed) != not_found) return std::nullopt;
     digits = without_leading_zeros(digits);
     if (digits.size() > most_digits) return beyond_every_plane;
-    return static_cast<char32_t>(std::stoul(std::string(digits), nullptr, hexadecimal ? 16 : 10));
+    return numbered_character(
+        static_cast<char32_t>(std::stoul(std::string(digits), nullptr, hexadecimal ? 16 : 10)));
 }
 
 // Only "<" before a letter, "/", "!" or "?" opens a tag; any other is text.
@@ -244,44 +263,60 @@ struct Reference {
     std::size_t size;  // from its "&"
 };
 
-// A name without its ";" is one of these characters to a browser.
+// The names that browsers read without their ";" too, which old pages leave out: those of the
+// Latin-1 characters and of "&", "<", ">" and '"'.
 bool may_lack_semicolon(char32_t named) {
     return (named >= first_latin1_name && named <= last_latin1_name) ||
            std::u32string_view(U"&<>\"").find(named) != not_found;
 }
 
-// Browsers read some references without their ";" too: a number up to its last digit, and the
-// Latin-1 names and those of the characters of markup before a character that cannot go on a name.
-std::optional<Reference> unclosed_reference(std::string_view text, std::size_t offset) {
-    const std::string_view rest = text.substr(offset + 1);
+// A number without its ";" ends at its last digit.
+std::optional<Reference> unclosed_number(std::string_view rest) {
     const bool hexadecimal = rest.starts_with("#x") || rest.starts_with("#X");
-    const std::size_t start = hexadecimal ? 2 : rest.starts_with('#') ? 1 : 0;
-    const std::string_view allowed = hexadecimal ? hex_digits
-                                     : start > 0 ? decimal_digits
-                                                 : name_characters;
-    const std::size_t end = std::min(rest.find_first_not_of(allowed, start), rest.size());
+    const std::size_t start = hexadecimal ? 2 : 1;
+    const std::size_t end = std::min(
+        rest.find_first_not_of(hexadecimal ? hex_digits : decimal_digits, start), rest.size());
     if (end == start || end > longest_reference) return std::nullopt;
     const std::optional<char32_t> character = referenced_character(rest.substr(0, end));
-    if (!character || (start == 0 && !may_lack_semicolon(*character))) return std::nullopt;
+    if (!character) return std::nullopt;
     return Reference{*character, end + 1};
 }
 
+// A name without its ";" is the longest of those that the text goes on with, but an attribute's
+// value keeps one that a letter, a digit or "=" goes on from as written, since that may be a
+// parameter of an address.
+std::optional<Reference> unclosed_name(std::string_view rest, const HtmlTextOptions& options) {
+    const std::size_t run =
+        std::min({rest.find_first_not_of(name_characters), rest.size(), longest_reference});
+    for (std::size_t size = run; size > 0; --size) {
+        const std::optional<char32_t> character = named_character(rest.substr(0, size));
+        if (!character || !may_lack_semicolon(*character)) continue;
+        const bool goes_on = size < rest.size() &&
+                             (name_characters.find(rest[size]) != not_found || rest[size] == '=');
+        if (options.attribute_value && goes_on) return std::nullopt;
+        return Reference{*character, size + 1};
+    }
+    return std::nullopt;
+}
+
 // The reference whose "&" is at `offset`, if it is one.
-std::optional<Reference> reference_at(std::string_view text, std::size_t offset) {
+std::optional<Reference> reference_at(std::string_view text, std::size_t offset,
+                                      const HtmlTextOptions& options) {
     const std::size_t end = text.find(';', offset);
     if (end != not_found && end - offset - 1 <= longest_reference) {
         const std::optional<char32_t> character =
             referenced_character(text.substr(offset + 1, end - offset - 1));
         if (character) return Reference{*character, end + 1 - offset};
     }
-    return unclosed_reference(text, offset);
+    const std::string_view rest = text.substr(offset + 1);
+    return rest.starts_with('#') ? unclosed_number(rest) : unclosed_name(rest, options);
 }
 
-std::string with_references_decoded(std::string_view text) {
+std::string with_references_decoded(std::string_view text, const HtmlTextOptions& options) {
     std::string decoded;
     for (std::size_t offset = 0; offset < text.size();) {
         const std::optional<Reference> reference =
-            text[offset] == '&' ? reference_at(text, offset) : std::nullopt;
+            text[offset] == '&' ? reference_at(text, offset, options) : std::nullopt;
         if (reference) {
             decoded += character_text(reference->character);
             offset += reference->size;
@@ -311,8 +346,8 @@ std::string without_outer_blanks(std::string_view text) {
 
 }  // namespace
 
-std::string html_text(std::string_view markup) {
-    return without_outer_blanks(with_references_decoded(without_tags(markup)));
+std::string html_text(std::string_view markup, const HtmlTextOptions& options) {
+    return without_outer_blanks(with_references_decoded(without_tags(markup), options));
 }
 
 std::string utf8_to_ansi(std::string_view bytes) {

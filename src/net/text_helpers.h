@@ -13,10 +13,16 @@ namespace corvanta {
 // the first zero byte.
 std::string utf8_to_ansi(std::string_view bytes);
 
+struct HtmlTextOptions {
+    // The markup is the value of an attribute, without its quotes, where a browser leaves as
+    // written a name that lacks its ";" before a letter, a digit or "=".
+    bool attribute_value = false;
+};
+
 // What a reader of a page sees of a piece of its markup: tags, comments, scripts and styles
 // dropped, character references decoded, characters that show nothing dropped, and blanks and line
 // breaks at both ends trimmed. A character that code page 936 lacks becomes "?".
-std::string html_text(std::string_view markup);
+std::string html_text(std::string_view markup, const HtmlTextOptions& options = {});
 
 // Turns every "#引号" into a double quote.
 std::string expand_quote_marks(std::string_view text);

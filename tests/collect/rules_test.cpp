@@ -163,6 +163,11 @@ TEST(Rules, Concepts) {
         concepts_page_text(R"(<li><a tag="锂电池&amp;储能">一</a></li><li><a tag=" ">二</a></li>)"
                            R"(<li><a tag="">三</a></li>)"),
         "锂电池&储能,");
+    // As in any attribute, a name without its ";" before a letter, a digit or "=" is as written.
+    EXPECT_EQ(
+        concepts_page_text(R"(<li><a tag="白酒&para=1">一</a></li><li><a tag="R&ampD">二</a></li>)"
+                           R"(<li><a tag="白酒&nbsp生产">三</a></li>)"),
+        "白酒&para=1,R&ampD,白酒 生产,");
 }
 
 // How the services write a figure that they do not know.

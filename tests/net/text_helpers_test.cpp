@@ -67,9 +67,20 @@ TEST(TextHelpers, TakeTheTextOfMarkupAsAReaderSeesIt) {
         // Browsers read these without their ";".
         {"白酒&nbsp生产&amp啤酒&#20013生产&#x4E2D&#X56FD", "白酒 生产&啤酒中生产中国"},
         {"&lt&gt&quot&LT&GT&QUOT&AMP&deg&sect&eacute&#65", "<>\"<>\"&°§éA"},
-        {"AT&T &foo &ampx &notit &apos &hellip &zwj &nbsp2 &#x &#",
-         "AT&T &foo &ampx &notit &apos "
-         "&hellip &zwj &nbsp2 &#x &#"},
+        // Also before a letter or digit, the longest name of the Latin-1 set or of markup.
+        {"成立日期：&nbsp2001-06-18 R&ampD 白酒&nbspB级 x&ltB",
+         "成立日期： 2001-06-18 R&D 白酒 B级 x<B"},
+        {"见&sect2条 白酒&times2", "见§2条 白酒×2"},
+        // The Latin-1 set ends at ÿ: ƒ and œ need their ";".
+        {"&yuml&yuml;&Yuml; &fnof &oelig &fnof; &oelig;", "??? &fnof &oelig ? ?"},
+        {"AT&T &foo &apos &hellip &zwj &#x &#", "AT&T &foo &apos &hellip &zwj &#x &#"},
+        // Numbers from 128 to 159 are the characters that Windows-1252 has there.
+        {"&#147;白酒&#148; &#145;甲&#146; &#150;&#151;&#133;&#128;&#x80;&#X85",
+         "“白酒” ‘甲’ –—…€€…"},
+        // Where Windows-1252 has no character, the number is a control character, which a reader
+        // sees as a blank.
+        {"白酒&#x81;生产&#157", "白酒 生产"},
+        {"<a title=\"<b>x</b>\">白</a>酒", "白酒"},
         {"<a href=\"/x.html>白酒</a>生产", "白酒生产"},
         {"<a title='say \"x>y\"' href=\"/a\">白</a>酒<a title='it\"s>'>", "白酒"},
         {"<a title=\r\n\"x>y\" alt=\n'a>b'>白</a>酒", "白酒"},
@@ -77,6 +88,40 @@ TEST(TextHelpers, TakeTheTextOfMarkupAsAReaderSeesIt) {
     };
     for (const auto& [markup, text] : cases)
         EXPECT_EQ(html_text(markup), text) << markup;
+}
+
+// A name without its ";" reads in an attribute's value as in text, but for one before a letter, a
+// digit or "=", which the value keeps as written, as it may be a parameter of an address.
+TEST(TextHelpers, ReadAnAttributesValueAsABrowserDoes) {
+    // Code page 936 has neither, and a system may write another character for either.
+    const std::string pilcrow = utf16_to_text(L"\u00B6");
+    const std::string negation = utf16_to_text(L"\u00AC");
+    const std::array<std::string, 3> cases[] = {
+        // markup, in text, in an attribute's value
+        {"白酒&para=1", "白酒" + pilcrow + "=1", "白酒&para=1"},
+        {"&notit &notin", negation + "it " + negation + "in", "&notit &notin"},
+        {"&AMPx &amp=1 &nbsp2001 &times2", "&x &=1  2001 ×2", "&AMPx &amp=1 &nbsp2001 &times2"},
+        {"&ampx; &nbsp2;", "&x;  2;", "&ampx; &nbsp2;"},
+        {"白&nbsp酒&amp&lt;b&gt &#150a&#x4E2D文&#20013", "白 酒&<b> –a中文中",
+         "白 酒&<b> –a中文中"},
+        {"<b>白酒</b>&amp;&para;=1&fnof", "白酒&" + pilcrow + "=1&fnof",
+         "白酒&" + pilcrow + "=1&fnof"},
+    };
+    for (const auto& [markup, text, value] : cases) {
+        EXPECT_EQ(html_text(markup), text) << markup;
+        EXPECT_EQ(html_text(markup, {.attribute_value = true}), value) << markup;
+    }
+}
+
+// Pages written in Windows-1252 name its characters by their bytes, as the system's own table of it
+// reads them.
+TEST(TextHelpers, ReadTheNumbersOfWindows1252AsItsCharacters) {
+    constexpr unsigned windows_1252 = 1252;
+    for (int number = 127; number <= 160; ++number) {
+        const std::string byte(1, static_cast<char>(number));
+        const std::string seen = utf16_to_text(as_seen(text_to_utf16(byte, windows_1252)));
+        EXPECT_EQ(html_text("甲&#" + std::to_string(number) + ";乙"), "甲" + seen + "乙") << number;
+    }
 }
 
 TEST(Stopwatch, TellsTheSameTimeInMillisecondsAndSeconds) {

@@ -12,7 +12,8 @@ std::string concepts_page_text(std::string_view page) {
     matcher.regex_execute(R"re(tag="(.*?)">(.*?)</a></li>)re", page);
     std::string names;
     for (int match = 1, count = matcher.regex_match_count(); match <= count; ++match) {
-        const std::string name = html_text(matcher.regex_submatch_text(match, 1));
+        const std::string name =
+            html_text(matcher.regex_submatch_text(match, 1), {.attribute_value = true});
         if (!name.empty()) names += name + ",";
     }
     return names;
