@@ -310,8 +310,9 @@ TEST_F(ForeignReplyTest, AMemberOfAnotherTypeFailsItsStock) {
 // What only the service's font shows fails the stock wherever it stands, in a figure that a rule
 // works or copies or in a date, whether its characters come as references, escapes or raw. Every
 // record hides one figure or date, one member and one way after the other, so that a list of as
-// many stocks hides each member in each way. The research hides in each reply one of what a pass
-// of a stage reads, and a pass that fails a stock ends before the next.
+// many stocks hides each member in each way. The research hides in each reply one of each group
+// of members that a pass of a stage reads, and a run spoils one pass: a pass that fails every stock
+// ends the stage.
 TEST_F(ForeignReplyTest, WhatOnlyTheFontShowsFailsTheStockWhereverItStands) {
     constexpr int stocks = 48;
     std::vector<MadeUpStock> made_up = made_up_market(stocks);
