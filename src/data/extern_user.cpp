@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 #include "platform/lines.h"
@@ -37,11 +38,29 @@ struct LineHead {
 
 LineHead head_of(std::string_view line) {
     line = without_line_end(line);
+    // Most heads are short and ASCII: then each bar among the first sixteen bytes is a separator.
+    if (line.size() >= 16) {
+        const unsigned beyond_ascii = bytes_beyond_ascii(line.data());
+        unsigned bars = bytes_equal_to(line.data(), '|') & (beyond_ascii - 1) & ~beyond_ascii;
+        const std::size_t first = std::countr_zero(bars);
+        bars &= bars - 1;
+        const std::size_t second = std::countr_zero(bars);
+        bars &= bars - 1;
+        const std::size_t third = std::countr_zero(bars);
+        if (bars != 0) {
+            const char* const text = line.data();
+            return {{text, first},
+                    {text + first + 1, second - first - 1},
+                    {text + second + 1, third - second - 1},
+                    {text + third + 1, line.size() - third - 1}};
+        }
+    }
     return {take_field(line, '|'), take_field(line, '|'), take_field(line, '|'), line};
 }
 
-Failure extern_file_kept(const std::string& why) {
-    return {why + "，extern_user.txt 未改动。"};
+// Appended in place: with `+`, GCC 12 warns here of a write out of bounds that cannot happen.
+Failure extern_file_kept(std::string why) {
+    return {why.append("，extern_user.txt 未改动。")};
 }
 
 Result<DataNumbers> parse_word_list(std::string_view word_list) {
@@ -74,20 +93,22 @@ Result<> check_item_lines(std::string_view lines, const DataNumbers& numbers, co
     return {};
 }
 
-// The file can be very large, so lines that stay are copied in runs, into room taken once.
-std::string kept_lines(std::string_view lines, const DataNumbers& numbers,
-                       const ExternUpdate& update, std::size_t spare_room) {
-    std::string kept;
-    kept.reserve(lines.size() + spare_room);
+// The file can be very large, so lines that stay are written in runs from where they are. No run is
+// empty.
+Pieces kept_lines(std::string_view lines, const DataNumbers& numbers, const ExternUpdate& update) {
+    Pieces kept;
     const char* run = lines.data();
+    const auto keep_run = [&](const char* end) {
+        if (end != run) kept.emplace_back(run, end - run);
+    };
     while (!lines.empty()) {
         const std::string_view line = take_line(lines);
         const LineHead head = head_of(line);
         if (!numbers.contains(head.data_number) || update.keeps(head.code)) continue;
-        kept.append(run, line.data() - run);
+        keep_run(line.data());
         run = lines.data();
     }
-    kept.append(run, lines.data() - run);
+    keep_run(lines.data());
     return kept;
 }
 
@@ -100,8 +121,9 @@ std::string word_list_of(const std::vector<std::string>& data_numbers) {
 Result<> remove_extern_lines(const Path& folder, std::string_view word_list) {
     const Result<DataNumbers> numbers = parse_word_list(word_list);
     if (!numbers) return numbers.failure();
-    return rewrite_file(join_path(folder, extern_file_name),
-                        [&](std::string_view lines) { return kept_lines(lines, *numbers, {}, 0); });
+    return rewrite_file_in_pieces(join_path(folder, extern_file_name), [&](std::string_view lines) {
+        return kept_lines(lines, *numbers, {});
+    });
 }
 
 Result<> update_extern_file(const Path& folder, const Path& item_file, const ExternUpdate& update) {
@@ -112,13 +134,15 @@ Result<> update_extern_file(const Path& folder, const Path& item_file, const Ext
     if (auto checked = check_item_lines(*added, *numbers, item_file); !checked) return checked;
     if (auto written = replace_file(join_path(folder, line_break_file_name), crlf); !written)
         return written;
-    return rewrite_file(join_path(folder, extern_file_name), [&](std::string_view old_lines) {
-        std::string lines = kept_lines(old_lines, *numbers, update, crlf.size() + added->size());
-        // Else every update would leave an empty line behind.
-        if (!lines.empty() && !ends_with_line_end(lines)) lines.append(crlf);
-        lines.append(*added);
-        return lines;
-    });
+    return rewrite_file_in_pieces(join_path(folder, extern_file_name),
+                                  [&](std::string_view old_lines) {
+                                      Pieces lines = kept_lines(old_lines, *numbers, update);
+                                      // Else every update would leave an empty line behind.
+                                      if (!lines.empty() && !ends_with_line_end(lines.back()))
+                                          lines.push_back(crlf);
+                                      lines.push_back(*added);
+                                      return lines;
+                                  });
 }
 
 }  // namespace corvanta

@@ -15,6 +15,7 @@ constexpr ULONGLONG lock_patience_ms = 1500;
 constexpr DWORD lock_retry_ms = 50;
 constexpr std::size_t largest_transfer = 16 << 20;
 constexpr DWORD compared_piece = 256 << 10;
+constexpr std::size_t gathered_size = 256 << 10;
 
 // One fixed name, so that what a killed program left behind is reused instead of piling up.
 constexpr const wchar_t* draft_suffix = L".corvanta-new";
@@ -170,16 +171,34 @@ Error read_whole(const Path& path, Contents& bytes) {
     return ERROR_SUCCESS;
 }
 
-Error write_whole(const Path& path, std::string_view bytes) {
-    const File file = open_file(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
-    if (!file) return GetLastError();
+Error write_all(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
         const auto wanted = static_cast<DWORD>(std::min(bytes.size(), largest_transfer));
         DWORD put = 0;
-        if (!WriteFile(file.get(), bytes.data(), wanted, &put, nullptr)) return GetLastError();
+        if (!WriteFile(file, bytes.data(), wanted, &put, nullptr)) return GetLastError();
         if (put == 0) return ERROR_DISK_FULL;
         bytes.remove_prefix(put);
     }
+    return ERROR_SUCCESS;
+}
+
+// Small pieces, such as runs of kept lines, are gathered first: thousands of writes take longer.
+Error write_whole(const Path& path, const Pieces& pieces) {
+    const File file = open_file(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
+    if (!file) return GetLastError();
+    std::string gathered;
+    for (const std::string_view piece : pieces) {
+        if (gathered.size() + piece.size() > gathered_size) {
+            if (const Error error = write_all(file.get(), gathered)) return error;
+            gathered.clear();
+        }
+        if (piece.size() < gathered_size) {
+            gathered.append(piece);
+        } else if (const Error error = write_all(file.get(), piece)) {
+            return error;
+        }
+    }
+    if (const Error error = write_all(file.get(), gathered)) return error;
     return FlushFileBuffers(file.get()) ? ERROR_SUCCESS : GetLastError();
 }
 
@@ -203,7 +222,7 @@ Error check_unchanged(const Path& path, const Contents& expected) {
     }
 }
 
-Error write_and_rename(const Path& path, std::string_view bytes, const Contents* expected) {
+Error write_and_rename(const Path& path, const Pieces& pieces, const Contents* expected) {
     if (names_a_device(path)) return device_name;
     const DWORD found = GetFileAttributesW(path.c_str());
     if (is_folder(found)) return folder_in_place;
@@ -212,7 +231,7 @@ Error write_and_rename(const Path& path, std::string_view bytes, const Contents*
     if (attributes & FILE_ATTRIBUTE_READONLY) return ERROR_FILE_READ_ONLY;
 
     const TemporaryFile draft(path + draft_suffix);
-    if (const Error error = write_whole(draft.path(), bytes)) return error;
+    if (const Error error = write_whole(draft.path(), pieces)) return error;
     const auto rename = [&]() -> Error {
         if (const Error error = expected ? check_unchanged(path, *expected) : ERROR_SUCCESS)
             return error;
@@ -292,10 +311,19 @@ Result<std::optional<std::string>> read_text_file_if_present(const Path& path) {
 
 Result<> replace_file(const Path& path, std::string_view bytes) {
     return write_outcome(
-        path, write_in_turn(path, [&] { return write_and_rename(path, bytes, nullptr); }));
+        path, write_in_turn(path, [&] { return write_and_rename(path, {bytes}, nullptr); }));
 }
 
 Result<> rewrite_file(const Path& path, const std::function<std::string(std::string_view)>& edit) {
+    std::string edited;
+    return rewrite_file_in_pieces(path, [&](std::string_view bytes) -> Pieces {
+        edited = edit(bytes);
+        return {edited};
+    });
+}
+
+Result<> rewrite_file_in_pieces(const Path& path,
+                                const std::function<Pieces(std::string_view)>& edit) {
     const auto attempt = [&] {
         Contents bytes;
         if (const Error error = read_whole(path, bytes)) return error;

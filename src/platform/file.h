@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/result.h"
 
@@ -39,6 +40,14 @@ Result<> replace_file(const Path& path, std::string_view bytes);
 // Replaces the file by what `edit` makes of its bytes (none when it is missing). When another
 // program writes the file meanwhile, `edit` runs again on the newer bytes, so nothing is lost.
 Result<> rewrite_file(const Path& path, const std::function<std::string(std::string_view)>& edit);
+
+// The new bytes one after another, as views into the old bytes or into what outlives the call.
+using Pieces = std::vector<std::string_view>;
+
+// The same for an edit that keeps most of a large file: what stays is written from where it is, not
+// copied together into new memory first.
+Result<> rewrite_file_in_pieces(const Path& path,
+                                const std::function<Pieces(std::string_view)>& edit);
 
 // Deletes the file of that name when it goes.
 class TemporaryFile {

@@ -72,6 +72,24 @@ TEST_F(FileTest, AFailureAtAnyCallLeavesTheOldFile) {
     }
 }
 
+TEST_F(FileTest, WritesPiecesInTheirOrder) {
+    const std::string many(100, 'm'), large(300 << 10, 'l');
+    Pieces pieces;
+    std::string expected = "old\r\n";
+    for (int count = 0; count < 3000; ++count) {
+        pieces.push_back(many);
+        expected += many;
+    }
+    pieces.insert(pieces.end(), {"", large, "end"});
+    expected += large + "end";
+    ASSERT_TRUE(rewrite_file_in_pieces(path, [&](std::string_view old) {
+        Pieces all{old};
+        all.insert(all.end(), pieces.begin(), pieces.end());
+        return all;
+    }));
+    expect_only_the_file(expected);
+}
+
 TEST_F(FileTest, WaitsForABriefLockAndReportsALastingOne) {
     auto lock = folder.lock(name, FILE_SHARE_READ);
     EXPECT_FALSE(replace_file(path, "new"));
